@@ -1,0 +1,3 @@
+#include "loggingcategory_p.h"
+
+Q_LOGGING_CATEGORY(FESTREL_LOG, "lyr.holidays", QtInfoMsg)

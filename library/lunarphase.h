@@ -1,0 +1,48 @@
+#ifndef FESTREL_LUNARPHASE_H
+#define FESTREL_LUNARPHASE_H
+
+#include "festrel_export.h"
+
+#include <QDate>
+#include <QMetaType>
+#include <QString>
+
+namespace Festrel
+{
+/**
+ * The phase of the moon on a calendar date.
+ *
+ * A date gets a principal phase when the phase's instant falls within its 24
+ * hours from 00:00 UTC, else one of the four intermediate phases. The moon's
+ * position follows Practical Astronomy with your Calculator (epoch 1980
+ * January 0.0); good to a few hours for dates of the last and next centuries.
+ */
+class FESTREL_EXPORT LunarPhase
+{
+    Q_GADGET
+public:
+    /** Phases; the values are part of the interface. */
+    enum Phase : int {
+        NewMoon = 0,
+        FirstQuarter = 1,
+        LastQuarter = 2,
+        FullMoon = 3,
+        None = 4,
+        WaxingCrescent = 5,
+        WaxingGibbous = 6,
+        WaningGibbous = 7,
+        WaningCrescent = 8,
+    };
+    Q_ENUM(Phase)
+
+    /** Phase of the moon on @p date; None for an invalid date. */
+    static Phase phaseAtDate(const QDate &date);
+    /** Translated name of @p phase; empty for None. */
+    static QString phaseName(Phase phase);
+    /** Translated name of the phase on @p date. */
+    static QString phaseNameAtDate(const QDate &date);
+};
+
+} // namespace Festrel
+
+#endif

@@ -1,0 +1,137 @@
+#include "holidayparserdriver_p.h"
+
+#include "astroseasons.h"
+#include "holiday_p.h"
+#include "loggingcategory_p.h"
+
+#include <algorithm>
+
+using namespace Festrel;
+
+HolidayParserDriver::HolidayParserDriver(const QString &filePath)
+    : sourcePath(filePath)
+{
+}
+
+HolidayParserDriver::~HolidayParserDriver() = default;
+
+QString HolidayParserDriver::declaredCountryCode() const
+{
+    return metaCountryCode;
+}
+
+QString HolidayParserDriver::declaredLanguageCode() const
+{
+    return metaLanguageCode;
+}
+
+QString HolidayParserDriver::declaredName() const
+{
+    return metaName;
+}
+
+QString HolidayParserDriver::declaredDescription() const
+{
+    return metaDescription;
+}
+
+HolidayList HolidayParserDriver::collectInCategory(const QDate &from, const QDate &to, const QString &category)
+{
+    collectWithSeasons(from, to);
+    const HolidayList all = results;
+    results = HolidayList();
+    for (const Holiday &holiday : all) {
+        if (HolidayWriter::constData(holiday)->categories.contains(category)) {
+            results.append(holiday);
+        }
+    }
+    return results;
+}
+
+HolidayList HolidayParserDriver::collectWithSeasons(const QDate &from, const QDate &to)
+{
+    collect(from, to);
+    if (!from.isValid() || !to.isValid()) {
+        return results;
+    }
+    const qint64 first = from.toJulianDay();
+    const qint64 last = to.toJulianDay();
+    for (int year = from.year(); year <= to.year(); ++year) {
+        for (int s = AstroSeasons::JuneSolstice; s <= AstroSeasons::SeptemberEquinox; ++s) {
+            const AstroSeasons::Season season = static_cast<AstroSeasons::Season>(s);
+            const QDate date = AstroSeasons::seasonDate(season, year);
+            const qint64 jd = date.toJulianDay();
+            if (!date.isValid() || jd < first || jd > last) {
+                continue;
+            }
+            Holiday holiday;
+            HolidayData &data = HolidayWriter::data(holiday);
+            data.observedDate = date;
+            data.duration = 1;
+            data.name = AstroSeasons::seasonName(season);
+            data.categories = QStringList{QStringLiteral("seasonal")};
+            data.dayType = Holiday::WorkingDay;
+            results.append(holiday);
+        }
+    }
+    std::sort(results.begin(), results.end());
+    return results;
+}
+
+HolidayList HolidayParserDriver::collectWithSeasonsOn(const QDate &date)
+{
+    return collectWithSeasons(date, date);
+}
+
+HolidayList HolidayParserDriver::collect(const QDate &from, const QDate &to)
+{
+    results = HolidayList();
+    if (from.isValid() && to.isValid()) {
+        windowStart = from;
+        windowEnd = to;
+        evaluate();
+    }
+    return results;
+}
+
+HolidayList HolidayParserDriver::collectWithSeasonsInYear(int year, int calendarKind)
+{
+    results = HolidayList();
+    useCalendar(calendarKind);
+    if (!calendar.isValid(year, 1, 1)) {
+        return results;
+    }
+    return collectWithSeasons(calendar.firstDayOfYear(year), calendar.lastDayOfYear(year));
+}
+
+void HolidayParserDriver::reportError(const QString &message)
+{
+    qCDebug(FESTREL_LOG) << message;
+}
+
+void HolidayParserDriver::evaluate()
+{
+}
+
+void HolidayParserDriver::readMetadata()
+{
+}
+
+void HolidayParserDriver::useCalendar(int kind)
+{
+    calendar = CalendarSystem(static_cast<CalendarKind>(kind));
+}
+
+void HolidayParserDriver::computeYearRange()
+{
+    const QDate earliest = calendar.earliestValidDate();
+    const QDate latest = calendar.latestValidDate();
+    if (!earliest.isValid() || windowStart.toJulianDay() > latest.toJulianDay()
+        || windowEnd.toJulianDay() < earliest.toJulianDay()) {
+        firstYear = 0;
+        lastYear = -1;
+        return;
+    }
+    firstYear = calendar.year(std::max(windowStart, earliest));
+    lastYear = calendar.year(std::min(windowEnd, latest));
+}

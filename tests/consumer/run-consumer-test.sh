@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# usage: run-consumer-test.sh BUILD_DIR WORK_DIR CONSUMER_SOURCE_DIR CXX [EXTRA_FLAGS]
+set -euo pipefail
+build=$1 work=$2 source=$3 cxx=$4 flags=${5:-}
+
+rm -rf "$work"
+mkdir -p "$work"
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" > "$work/install.log"
+
+echo "== consumer through find_package(Lyr5Festrel)"
+cmake -S "$source" -B "$work/cmake-build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" > "$work/configure.log"
+cmake --build "$work/cmake-build" > "$work/build.log"
+LD_LIBRARY_PATH="$prefix/lib:${LD_LIBRARY_PATH:-}" "$work/cmake-build/consumer"
+
+echo "== consumer through pkg-config Lyr5Festrel"
+pcdir=$(dirname "$(find "$prefix" -name Lyr5Festrel.pc | head -n 1)")
+export PKG_CONFIG_PATH="$pcdir"
+# shellcheck disable=SC2046
+"$cxx" -std=c++17 -fPIC $flags "$source/main.cpp" -o "$work/consumer-pc" $(pkg-config --cflags --libs Lyr5Festrel)
+libdir=$(pkg-config --variable=libdir Lyr5Festrel)
+LD_LIBRARY_PATH="$libdir:${LD_LIBRARY_PATH:-}" "$work/consumer-pc"
