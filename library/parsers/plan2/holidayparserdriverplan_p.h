@@ -1,0 +1,130 @@
+#ifndef FESTREL_HOLIDAYPARSERDRIVERPLAN_P_H
+#define FESTREL_HOLIDAYPARSERDRIVERPLAN_P_H
+
+#include "holidayparserdriver_p.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+
+namespace Festrel
+{
+class HolidayParserPlan;
+class HolidayScannerPlan;
+class location;
+
+/** One problem found in a holiday file, with its place where one is known (line and column from 1, else 0). */
+struct HolidayFileProblem {
+    QString fileName;
+    int line = 0;
+    int column = 0;
+    QString message;
+};
+
+/**
+ * Driver for holiday files in the plan format.
+ *
+ * The file is read once; every query runs the flex scanner and bison parser
+ * over the whole text again, once per calendar the file uses and per year of
+ * that calendar in the window. The parser's semantic actions call the
+ * operations below, which keep the state of the rule being read and add the
+ * occurrences that overlap the window to the results.
+ */
+class HolidayParserDriverPlan : public HolidayParserDriver
+{
+public:
+    explicit HolidayParserDriverPlan(const QString &filePath);
+    ~HolidayParserDriverPlan() override;
+
+    /** Problems found while reading the header pass: syntax, lexical and rule errors. */
+    QList<HolidayFileProblem> problems() const;
+    /** Calendars used by the file's rules, "gregorian" first. */
+    QStringList calendarsInFile() const;
+
+    // Header operations.
+    void setCountryCode(const QString &countryCode);
+    void setLanguageCode(const QString &languageCode);
+    void setRegionName(const QString &name);
+    void setRegionDescription(const QString &description);
+
+    // Rule state.
+    void startEvent(const QString &name);
+    void addEventCategory(const QString &category);
+    void setEventCalendarSystem(const QString &calendarName);
+    void setDateFields(int year, int month, int day);
+    void setDateFromJulianDay(int jd);
+
+    // Day numbers of bracketed dates.
+    int jdOfNamedEvent(const QString &name);
+    int jdOfEaster();
+    int jdOfPascha();
+    int jdOfMonthDay(int month, int day);
+    int jdOfRelativeWeekday(int occurrence, int weekday, int jd);
+    int jdOfWeekdayInMonth(int occurrence, int weekday, int month);
+    int adjustMonth(int month);
+
+    // The five rule forms.
+    void addEasterEvent(int offset, int duration);
+    void addPaschaEvent(int offset, int duration);
+    void addDateEvent(int offset, int condition, int duration);
+    void addWeekdayInMonthEvent(int occurrence, int weekday, int month, int offset, int duration);
+    void addRelativeWeekdayEvent(int occurrence, int weekday, int offset, int duration);
+
+    int evaluatedYear() const;
+    bool leapYear(int year) const;
+    const std::string &filePath() const;
+
+    void reportError(const location &where, const QString &message);
+    /** A byte that starts no token; reported like a syntax error, and the pass ends. */
+    void reportLexicalError(const location &where, unsigned char byte);
+
+    static int calendarKindFromName(const QString &name);
+
+protected:
+    void reportError(const QString &message) override;
+    void evaluate() override;
+    void readMetadata() override;
+    void useCalendar(int kind) override;
+
+private:
+    void runPass();
+    void addEventDay(int jd, int shift, int duration);
+    void addHoliday(const QDate &start, int duration);
+    QDate easterDate(int year);
+    QDate paschaDate(int year);
+    int shiftDays(int year, int month, int day, int condition) const;
+    void recordProblem(int line, int column, const QString &message);
+    template<typename Function>
+    void forEachAnchor(Function function);
+
+    QByteArray fileContents;
+    QStringList fileCalendars;
+    QString calendarName;
+    bool traceParsing = false;
+    std::unique_ptr<HolidayParserPlan> parser;
+    bool traceScanning = false;
+    std::unique_ptr<HolidayScannerPlan> scanner;
+    bool metadataOnly = false;
+    QDate yearEaster;
+    QDate yearPascha;
+    QStringList eventCategories;
+    QString eventCalendar;
+    QString eventName;
+    int eventYear = 0;
+    int eventMonth = 0;
+    int eventDay = 0;
+    std::unique_ptr<std::string> narrowPath;
+
+    // Where the occurrences of the current pass begin in results, so that a
+    // named reference sees only its own calendar and year.
+    int passStart = 0;
+    QList<HolidayFileProblem> metadataProblems;
+};
+
+} // namespace Festrel
+
+#endif
