@@ -1,6 +1,7 @@
 #ifndef FESTREL_HOLIDAYPARSERDRIVERPLAN_P_H
 #define FESTREL_HOLIDAYPARSERDRIVERPLAN_P_H
 
+#include "holidayfileproblem_p.h"
 #include "holidayparserdriver_p.h"
 
 #include <QByteArray>
@@ -16,14 +17,6 @@ namespace Festrel
 class HolidayParserPlan;
 class HolidayScannerPlan;
 class location;
-
-/** One problem found in a holiday file, with its place where one is known (line and column from 1, else 0). */
-struct HolidayFileProblem {
-    QString fileName;
-    int line = 0;
-    int column = 0;
-    QString message;
-};
 
 /**
  * Driver for holiday files in the plan format.
