@@ -112,7 +112,9 @@ private Q_SLOTS:
         const HolidayRegion region(code);
         QVERIFY(region.isValid());
         region.rawHolidays(QDate(1900, 1, 1), QDate(2100, 12, 31));
-        QVERIFY2(holidayMessages.isEmpty(), qPrintable(holidayMessages.join(QLatin1Char('\n'))));
+        // A faulty line is reported once per pass; the first few say enough.
+        QVERIFY2(holidayMessages.isEmpty(),
+                 qPrintable(QStringLiteral("%1 messages, the first:\n").arg(holidayMessages.size()) + holidayMessages.mid(0, 3).join(QLatin1Char('\n'))));
     }
 
     // The header itself must say it: a copy without the "holiday_" prefix
