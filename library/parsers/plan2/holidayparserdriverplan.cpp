@@ -336,16 +336,7 @@ void HolidayParserDriverPlan::addEventDay(int jd, int shift, int duration)
         return;
     }
     const int start = add(jd, shift);
-    bool known = false;
-    for (const PassEvent &event : qAsConst(passEvents)) {
-        if (event.name == eventName) {
-            known = true;
-            break;
-        }
-    }
-    if (!known) {
-        passEvents.append(PassEvent{eventName, start});
-    }
+    passEvents.append(PassEvent{eventName, start});
     addHoliday(QDate::fromJulianDay(start), duration);
 }
 

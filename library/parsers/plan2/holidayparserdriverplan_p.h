@@ -127,7 +127,7 @@ private:
     // The bytes a pass scans: the file up to its first NUL byte.
     int scannedLength = 0;
     // Occurrences the current pass has produced, in or out of the window, for
-    // named references ("[\"Whit Sunday\"]"): first occurrence of each name.
+    // named references ("[\"Whit Sunday\"]"), in the order produced.
     struct PassEvent {
         QString name;
         int jd;
