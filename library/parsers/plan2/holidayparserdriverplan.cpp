@@ -65,14 +65,24 @@ public:
 };
 } // namespace
 
-HolidayParserDriverPlan::HolidayParserDriverPlan(const QString &filePath)
-    : HolidayParserDriver(filePath)
+namespace
+{
+QByteArray readFile(const QString &filePath)
 {
     QFile file(filePath);
-    if (file.open(QIODevice::ReadOnly)) {
-        fileContents = file.readAll();
-        file.close();
-    }
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+HolidayParserDriverPlan::HolidayParserDriverPlan(const QString &filePath)
+    : HolidayParserDriverPlan(filePath, readFile(filePath))
+{
+}
+
+HolidayParserDriverPlan::HolidayParserDriverPlan(const QString &filePath, const QByteArray &contents)
+    : HolidayParserDriver(filePath)
+    , fileContents(contents)
+{
     // A pass sees the bytes up to, not including, the first NUL byte.
     scannedLength = int(qstrnlen(fileContents.constData(), uint(fileContents.size())));
 

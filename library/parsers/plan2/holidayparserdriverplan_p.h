@@ -33,6 +33,12 @@ class HolidayParserDriverPlan : public HolidayParserDriver
 {
 public:
     explicit HolidayParserDriverPlan(const QString &filePath);
+    /**
+     * A driver over @p contents instead of the file's bytes; @p filePath only
+     * names the source in messages and for the file-name fallbacks. Lets the
+     * fuzz targets and tests feed bytes without a file.
+     */
+    HolidayParserDriverPlan(const QString &filePath, const QByteArray &contents);
     ~HolidayParserDriverPlan() override;
 
     /** Problems found while reading the header pass: syntax, lexical and rule errors. */
