@@ -1,4 +1,6 @@
 #include "lunarphase.h"
+#include "lunarphase_p.h"
+#include "sincos_p.h"
 
 #include <QCoreApplication>
 
@@ -57,18 +59,73 @@ double toDegrees(double radians)
     return radians * 180 / pi;
 }
 
-/*
- * The moon's age in degrees, 0 up to 360 (0 new, 90 first quarter, 180 full,
- * 270 last quarter): the moon's ecliptic longitude minus the sun's, after
- * Practical Astronomy with your Calculator (sun: mean anomaly and Kepler's
- * equation; moon: mean longitude with evection, annual equation, equation of
- * the centre and variation). @p msecsSinceEpoch counts from 1979-12-31 00:00 UTC.
- */
-double moonAge(double msecsSinceEpoch)
+// The moon's longitude minus the sun's, reduced; the sun's longitude Λ and
+// its mean anomaly M (radians) come from the caller.
+double elongation(double d, double sunLongitude, double sinM)
 {
-    const double d = msecsSinceEpoch;
+    const double l = reduce(d * moonLongitudeRate + moonLongitudeAtEpoch);
+    const double mm = reduce(l - d * moonPerigeeRate - moonPerigeeAtEpoch);
+    const double evection = 1.2739 * std::sin(toRadians(2 * (l - sunLongitude) - mm));
+    const double annualEquation = 0.1858 * sinM;
+    const double a3 = 0.37 * sinM;
+    const double mmCorrected = mm + evection - annualEquation - a3;
+    const double centre = 6.2886 * std::sin(toRadians(mmCorrected));
+    const double a4 = 0.214 * std::sin(toRadians(2 * mmCorrected));
+    const double lCorrected = l + evection + centre - annualEquation + a4;
+    const double variation = 0.6583 * std::sin(toRadians(2 * (lCorrected - sunLongitude)));
+    const double trueLongitude = lCorrected + variation;
+    return reduce(trueLongitude - sunLongitude);
+}
 
-    const double m = toRadians(reduce(d * sunRate + sunLongitudeAtEpoch - sunPerigeeLongitude));
+double sunMeanAnomaly(double d)
+{
+    return toRadians(reduce(d * sunRate + sunLongitudeAtEpoch - sunPerigeeLongitude));
+}
+
+/*
+ * For the fast ages: reduce() with a multiplication for the division and a
+ * conversion for the floor (|degrees| < 2^62 / 360 for the dates it gets), and
+ * conversions with the factors folded. They may differ from the documented
+ * steps in the last bit, or by 360 degrees where x/360 rounds to an integer;
+ * every later step is periodic in 360 degrees.
+ */
+double fastReduce(double degrees)
+{
+    const double turns = degrees * (1.0 / 360);
+    qint64 whole = static_cast<qint64>(turns);
+    whole -= turns < whole;
+    return degrees - 360 * double(whole);
+}
+
+constexpr double radiansPerDegree = pi / 180;
+constexpr double degreesPerRadian = 180 / pi;
+
+double fastRadians(double degrees)
+{
+    return degrees * radiansPerDegree;
+}
+
+// Distance in degrees of an age from the nearest principal phase (0, 90, 180, 270, 360).
+double fromPrincipal(double age)
+{
+    return std::abs(age - 90 * std::round(age / 90));
+}
+
+// The fast ages differ from the documented ones by less than 1e-8 degrees
+// (the equation-of-centre series is cut after e^5, e^6 = 2e-11 rad); ages
+// further than this from a principal phase decide the phase alike.
+constexpr double fastAgeMargin = 1e-6;
+} // namespace
+
+/*
+ * The moon's age after Practical Astronomy with your Calculator (sun: mean
+ * anomaly and Kepler's equation; moon: mean longitude with evection, annual
+ * equation, equation of the centre and variation), step by step as the book
+ * does it.
+ */
+double Festrel::MoonAge::documented(double d)
+{
+    const double m = sunMeanAnomaly(d);
     // Kepler's equation E - e sin E = M by Newton's method; M is finite here,
     // so the loop converges in a handful of steps.
     double e = m;
@@ -79,23 +136,51 @@ double moonAge(double msecsSinceEpoch)
     } while (std::abs(delta) > 1e-6);
     const double trueAnomaly = toDegrees(2 * std::atan(anomalyFactor * std::tan(e / 2)));
     const double sunLongitude = reduce(trueAnomaly + sunPerigeeLongitude);
-
-    const double l = reduce(d * moonLongitudeRate + moonLongitudeAtEpoch);
-    const double mm = reduce(l - d * moonPerigeeRate - moonPerigeeAtEpoch);
-    const double evection = 1.2739 * std::sin(toRadians(2 * (l - sunLongitude) - mm));
-    const double sinM = std::sin(m);
-    const double annualEquation = 0.1858 * sinM;
-    const double a3 = 0.37 * sinM;
-    const double mmCorrected = mm + evection - annualEquation - a3;
-    const double centre = 6.2886 * std::sin(toRadians(mmCorrected));
-    const double a4 = 0.214 * std::sin(toRadians(2 * mmCorrected));
-    const double lCorrected = l + evection + centre - annualEquation + a4;
-    const double variation = 0.6583 * std::sin(toRadians(2 * (lCorrected - sunLongitude)));
-    const double trueLongitude = lCorrected + variation;
-
-    return reduce(trueLongitude - sunLongitude);
+    return elongation(d, sunLongitude, std::sin(m));
 }
-} // namespace
+
+/*
+ * The same age with the sun's true anomaly from the series of the equation of
+ * the centre in the eccentricity (Smart, Textbook on Spherical Astronomy,
+ * ch. V) through e^5, instead of Kepler's equation and the half-angle tangent,
+ * and the sines from sinCos(): four short polynomials instead of about fifteen
+ * calls of the maths library.
+ */
+double Festrel::MoonAge::fast(double d)
+{
+    const double m = fastRadians(fastReduce(d * sunRate + sunLongitudeAtEpoch - sunPerigeeLongitude));
+    const SinCos sc = sinCos(m);
+    const double s1 = sc.sin;
+    const double c1 = sc.cos;
+    const double s2 = 2 * s1 * c1;
+    const double c2 = 1 - 2 * s1 * s1;
+    const double s3 = s1 * (3 - 4 * s1 * s1);
+    const double s4 = 2 * s2 * c2;
+    const double s5 = s4 * c1 + (1 - 2 * s2 * s2) * s1;
+    constexpr double e = eccentricity;
+    constexpr double e2 = e * e;
+    constexpr double e3 = e2 * e;
+    constexpr double e4 = e3 * e;
+    constexpr double e5 = e4 * e;
+    const double centre = (2 * e - e3 / 4 + 5 * e5 / 96) * s1 + (5 * e2 / 4 - 11 * e4 / 24) * s2
+        + (13 * e3 / 12 - 43 * e5 / 64) * s3 + (103 * e4 / 96) * s4 + (1097 * e5 / 960) * s5;
+    const double sunLongitude = fastReduce((m + centre) * degreesPerRadian + sunPerigeeLongitude);
+
+    // The moon as in elongation(), with sin 2Mm' from the sine and cosine of Mm'.
+    const double l = fastReduce(d * moonLongitudeRate + moonLongitudeAtEpoch);
+    const double mm = fastReduce(l - d * moonPerigeeRate - moonPerigeeAtEpoch);
+    const double evection = 1.2739 * sinCos(fastRadians(2 * (l - sunLongitude) - mm)).sin;
+    const double annualEquation = 0.1858 * s1;
+    const double a3 = 0.37 * s1;
+    const double mmCorrected = mm + evection - annualEquation - a3;
+    const SinCos anomaly = sinCos(fastRadians(mmCorrected));
+    const double centreMoon = 6.2886 * anomaly.sin;
+    const double a4 = 0.214 * (2 * anomaly.sin * anomaly.cos);
+    const double lCorrected = l + evection + centreMoon - annualEquation + a4;
+    const double variation = 0.6583 * sinCos(fastRadians(2 * (lCorrected - sunLongitude))).sin;
+    const double trueLongitude = lCorrected + variation;
+    return fastReduce(trueLongitude - sunLongitude);
+}
 
 LunarPhase::Phase LunarPhase::phaseAtDate(const QDate &date)
 {
@@ -105,8 +190,16 @@ LunarPhase::Phase LunarPhase::phaseAtDate(const QDate &date)
     // In double: the milliseconds of dates far from today overflow qint64,
     // and for every date within 285000 years of 1980 the product is exact.
     const double start = double(date.toJulianDay() - epochJd) * msecsPerDay;
-    const double a = moonAge(start);
-    const double b = moonAge(start + msecsPerDay);
+    // The fast ages for dates within 30000 years of 1980, where their
+    // arguments stay small; the documented ones when the fast ones fall too
+    // close to a principal phase to decide it.
+    constexpr double fastRangeMsecs = 1e15;
+    double a = std::abs(start) < fastRangeMsecs ? MoonAge::fast(start) : 0;
+    double b = std::abs(start) < fastRangeMsecs ? MoonAge::fast(start + msecsPerDay) : 0;
+    if (fromPrincipal(a) < fastAgeMargin || fromPrincipal(b) < fastAgeMargin) {
+        a = MoonAge::documented(start);
+        b = MoonAge::documented(start + msecsPerDay);
+    }
 
     if (a > b) {
         return NewMoon; // the age passed 360 and restarted during the day

@@ -1,4 +1,5 @@
 #include "lunarphase.h"
+#include "lunarphase_p.h"
 
 #include <QMetaEnum>
 #include <QTranslator>
@@ -59,6 +60,68 @@ double meeusPhaseInstant(double k)
         correction += fraction < 0.5 ? w : -w;
     }
     return jde + correction;
+}
+
+/*
+ * The phase of a date as documented, transcribed step by step with nothing
+ * shared with the library: the moon's age after Practical Astronomy with your
+ * Calculator at both midnights of the date, then the decision table.
+ */
+double documentedAge(double d)
+{
+    const double pi = 3.141592653589793;
+    const auto reduce = [](double x) { return x - 360 * std::floor(x / 360); };
+    const double m = reduce(d * 1.1407955232628284e-08 + 278.83354 - 282.596403) / 180 * pi;
+    double e = m;
+    double delta;
+    do {
+        delta = e - 0.016718 * std::sin(e) - m;
+        e = e - delta / (1 - 0.016718 * std::cos(e));
+    } while (std::abs(delta) > 1e-6);
+    const double v = 2 * std::atan(1.0168601118216303 * std::tan(e / 2)) * 180 / pi;
+    const double sunLongitude = reduce(v + 282.596403);
+    const double l = reduce(d * 1.5250459027777778e-07 + 64.975464);
+    const double mm = reduce(l - d * 1.2893993055555556e-09 - 349.383063);
+    const double ev = 1.2739 * std::sin((2 * (l - sunLongitude) - mm) / 180 * pi);
+    const double ae = 0.1858 * std::sin(m);
+    const double a3 = 0.37 * std::sin(m);
+    const double mmp = mm + ev - ae - a3;
+    const double ec = 6.2886 * std::sin(mmp / 180 * pi);
+    const double a4 = 0.214 * std::sin(2 * mmp / 180 * pi);
+    const double lp = l + ev + ec - ae + a4;
+    const double variation = 0.6583 * std::sin(2 * (lp - sunLongitude) / 180 * pi);
+    return reduce(lp + variation - sunLongitude);
+}
+
+LunarPhase::Phase documentedPhase(const QDate &date)
+{
+    // Milliseconds since 1979-12-31 00:00 UTC, Julian Day 2444239, computed
+    // as the library does so that dates beyond 2^53 ms round alike.
+    const double start = double(date.toJulianDay() - 2444239) * 86400000.0;
+    const double a = documentedAge(start);
+    const double b = documentedAge(start + 86400000.0);
+    if (a > b) {
+        return LunarPhase::NewMoon;
+    }
+    if (a < 90 && b > 90) {
+        return LunarPhase::FirstQuarter;
+    }
+    if (a < 180 && b > 180) {
+        return LunarPhase::FullMoon;
+    }
+    if (a < 270 && b > 270) {
+        return LunarPhase::LastQuarter;
+    }
+    if (b < 90) {
+        return LunarPhase::WaxingCrescent;
+    }
+    if (b < 180) {
+        return LunarPhase::WaxingGibbous;
+    }
+    if (b < 270) {
+        return LunarPhase::WaningGibbous;
+    }
+    return b < 360 ? LunarPhase::WaningCrescent : LunarPhase::None;
 }
 
 // Records the lookups, to check the context and the source texts.
@@ -212,6 +275,51 @@ private Q_SLOTS:
             }
             previous = phase;
         }
+    }
+
+    // The library takes a faster road to the moon's age; the phase must be the
+    // documented one on every day of 1700 to 2300 and on dates drawn from all
+    // of QDate's range.
+    void matchesDocumentedComputation()
+    {
+        int compared = 0;
+        for (qint64 day = QDate(1700, 1, 1).toJulianDay(); day <= QDate(2300, 12, 31).toJulianDay(); ++day) {
+            const QDate date = QDate::fromJulianDay(day);
+            QCOMPARE(LunarPhase::phaseAtDate(date), documentedPhase(date));
+            ++compared;
+        }
+        quint64 state = 0x853c49e6748fea9bULL;
+        for (int i = 0; i < 100000; ++i, ++compared) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            const double unit = double(state >> 11) / double(1ULL << 53);
+            // Mostly within 30000 years of today, where the fast road is taken.
+            const double span = i % 10 == 0 ? 7.8e11 : 1.1e7;
+            const QDate date = QDate::fromJulianDay(2451545 + qint64((unit - 0.5) * 2 * span));
+            QCOMPARE(LunarPhase::phaseAtDate(date), documentedPhase(date));
+        }
+        qInfo("%d dates compared", compared);
+    }
+
+    // How far the fast age strays from the documented one (degrees, across the
+    // 0/360 seam), against the margin the library keeps from each principal phase.
+    void fastAgeError()
+    {
+        double worst = 0;
+        double worstAt = 0;
+        quint64 state = 0xda3e39cb94b95bdbULL;
+        for (int i = 0; i < 200000; ++i) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            const double unit = double(state >> 11) / double(1ULL << 53);
+            const double d = (unit - 0.5) * 2e15; // milliseconds, +-31700 years
+            double difference = std::abs(MoonAge::fast(d) - MoonAge::documented(d));
+            difference = std::min(difference, 360 - difference);
+            if (difference > worst) {
+                worst = difference;
+                worstAt = d;
+            }
+        }
+        qInfo("largest difference of the fast age %.3g degrees (at %.17g ms)", worst, worstAt);
+        QVERIFY(worst < 1e-8);
     }
 
     void farDates_data()
