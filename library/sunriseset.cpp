@@ -1,7 +1,10 @@
 #include "sunriseset.h"
+#include "sunriseset_p.h"
+#include "sincos_p.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Festrel;
 
@@ -80,10 +83,12 @@ double centuriesOf(const QDate &date)
 {
     return (date.toJulianDay() - j2000) / 36525;
 }
+} // namespace
 
 // Minutes after 00:00 UTC of the event at @p altitude (degrees) on @p side of
-// noon; not a number when the sun does not reach the altitude.
-double eventMinutes(double t, double latitude, double longitude, double altitude, Side side)
+// noon (+1 morning, -1 evening), as documented; NaN when the sun does not
+// reach the altitude.
+double Festrel::SunEvent::documentedMinutes(double t, double latitude, double longitude, double altitude, int side)
 {
     const double phi = toRadians(std::clamp(latitude, -maxLatitude, maxLatitude));
     const double lambda = std::clamp(longitude, -maxLongitude, maxLongitude);
@@ -107,24 +112,120 @@ double eventMinutes(double t, double latitude, double longitude, double altitude
     return 720 - 4 * (lambda + side * hourAngle) - equationMinutes;
 }
 
-QTime eventTime(const QDate &date, double latitude, double longitude, double altitude, Side side)
+/*
+ * The steps of documentedMinutes() with fewer and cheaper calls: sinCos() for
+ * the sines and cosines, sin 2M, sin 3M and sin 4L0 from multiple-angle
+ * formulas, tan(e/2) from the sine and cosine of e, and the hour angle's
+ * cosine as (cos Z - sin phi sin delta) / (cos phi cos delta) with cos delta
+ * from sin delta, without the asin. Each intermediate is within a few ulps of
+ * the documented one; the worst case, at 89.99 degrees
+ * where tan(phi) is 5700 and the hour angle's acos is steep, keeps the result
+ * within 1e-4 s of it (the test measures it). So the result decides the
+ * documented minute unless it lies within 1e-3 s of a whole second, where the
+ * truncation could differ, or the acos argument within 1e-4 of +-1.
+ */
+bool Festrel::SunEvent::fastMinutes(double t, double latitude, double longitude, double cosZenith, int side,
+                                    double *minutes)
+{
+    if (!(std::abs(t) < 50)) {
+        return false; // the arguments grow with t; sinCos() is meant for small ones
+    }
+    constexpr double radiansPerDegree = pi / 180;
+    constexpr double degreesPerRadian = 180 / pi;
+    const double phi = toRadians(std::clamp(latitude, -maxLatitude, maxLatitude));
+    const double lambdaG = std::clamp(longitude, -maxLongitude, maxLongitude);
+
+    // Reduced without fmod: for |t| < 50 the longitude stays below 2e6
+    // degrees, and a result off by 360 where x / 360 rounds to a whole number
+    // changes none of the sines below.
+    const double meanLongitude = 280.46646 + t * (36000.76983 + 0.0003032 * t);
+    const double turns = meanLongitude * (1.0 / 360);
+    const double l0 = meanLongitude - 360 * double(static_cast<int>(turns) - (turns < 0));
+    const SinCos omega = sinCos((125.04 - 1934.136 * t) * radiansPerDegree);
+    const double meanObliquity
+        = 23 + (26 + (21.448 - t * (46.815 + t * (0.00059 - 0.001813 * t))) * (1.0 / 60)) * (1.0 / 60);
+    const double obliquity = meanObliquity + 0.00256 * omega.cos;
+    const double meanAnomaly = 357.52911 + t * (35999.05029 - 0.0001537 * t);
+    const SinCos m = sinCos(meanAnomaly * radiansPerDegree);
+    const double sin2M = 2 * m.sin * m.cos;
+    const double sin3M = m.sin * (3 - 4 * m.sin * m.sin);
+    const double centre = m.sin * (1.914602 - t * (0.004817 + 0.000014 * t)) + sin2M * (0.019993 - 0.000101 * t)
+        + 0.000289 * sin3M;
+    const double apparentLongitude = l0 + centre - 0.00569 - 0.00478 * omega.sin;
+    const SinCos epsilon = sinCos(obliquity * radiansPerDegree);
+    const double sinDelta = epsilon.sin * sinCos(apparentLongitude * radiansPerDegree).sin;
+    const double cosDelta = std::sqrt(1 - sinDelta * sinDelta);
+    const SinCos latitudeSinCos = sinCos(phi);
+
+    // cos Z / (cos phi cos delta) - tan phi tan delta, with one division.
+    const double cosHourAngle = (cosZenith - latitudeSinCos.sin * sinDelta) / (latitudeSinCos.cos * cosDelta);
+    const double fromEdge = 1 - std::abs(cosHourAngle);
+    if (std::abs(fromEdge) < 1e-4) {
+        return false;
+    }
+    if (fromEdge < 0) {
+        *minutes = std::numeric_limits<double>::quiet_NaN();
+        return true;
+    }
+    const double hourAngle = std::acos(cosHourAngle) * degreesPerRadian;
+
+    const double tanHalfObliquity = epsilon.sin / (1 + epsilon.cos);
+    const double y = tanHalfObliquity * tanHalfObliquity;
+    const double e = 0.016708634 - t * (0.000042037 + 0.0000001267 * t);
+    const SinCos twoL0 = sinCos(2 * l0 * radiansPerDegree);
+    const double sin4L0 = 2 * twoL0.sin * twoL0.cos;
+    const double equation = y * twoL0.sin - 2 * e * m.sin + 4 * e * y * m.sin * twoL0.cos - 0.5 * y * y * sin4L0
+        - 1.25 * e * e * sin2M;
+    const double result = 720 - 4 * (lambdaG + side * hourAngle) - 4 * (equation * degreesPerRadian);
+
+    // |seconds| < 2e5 here.
+    const double seconds = result * 60;
+    const double fraction = seconds - double(static_cast<int>(seconds));
+    if (std::abs(fraction) < 1e-3 || std::abs(fraction) > 1 - 1e-3) {
+        return false;
+    }
+    *minutes = result;
+    return true;
+}
+
+namespace
+{
+// An event: the sun's altitude in degrees, the cosine of its zenith distance
+// cos((90 - altitude) * pi / 180) as std::cos gives it, and the side of noon.
+struct EventKind {
+    double altitude;
+    double cosZenith;
+    Side side;
+};
+constexpr EventKind sunrise{sunriseAltitude, -0.01453808050249674, Morning};
+constexpr EventKind sunset{sunriseAltitude, -0.01453808050249674, Evening};
+constexpr EventKind dawn{civilTwilightAltitude, -0.10452846326765333, Morning};
+constexpr EventKind dusk{civilTwilightAltitude, -0.10452846326765333, Evening};
+
+QTime eventTime(const QDate &date, double latitude, double longitude, const EventKind &event)
 {
     // NaN survives clamping and infinity would be clamped to a real place;
     // neither names a place, so neither gets a time.
     if (!date.isValid() || !std::isfinite(latitude) || !std::isfinite(longitude)) {
         return QTime();
     }
-    const double minutes = eventMinutes(centuriesOf(date), latitude, longitude, altitude, side);
+    const double t = centuriesOf(date);
+    double minutes;
+    if (!SunEvent::fastMinutes(t, latitude, longitude, event.cosZenith, event.side, &minutes)) {
+        minutes = SunEvent::documentedMinutes(t, latitude, longitude, event.altitude, event.side);
+    }
     if (std::isnan(minutes)) {
         return QTime();
     }
     // Truncated toward zero, then wrapped into one day before the conversion
     // to int: the equation of time of dates hundreds of millennia away runs
     // into the billions of minutes. fmod is exact, so the wrap changes nothing.
-    const double seconds = std::fmod(std::trunc(minutes * 60), 86400);
-    const QTime time = QTime(0, 0).addSecs(static_cast<int>(seconds));
-    const QTime minute(time.hour(), time.minute());
-    return time.second() < 30 ? minute : minute.addSecs(60);
+    const int truncated = static_cast<int>(std::fmod(std::trunc(minutes * 60), 86400));
+    const int secondOfDay = truncated < 0 ? truncated + 86400 : truncated;
+    // Seconds below 30 are dropped, from 30 on they make the next minute;
+    // 23:59:30 and later become 00:00.
+    const int minuteOfDay = (secondOfDay + 30) / 60 % 1440;
+    return QTime::fromMSecsSinceStartOfDay(minuteOfDay * 60000);
 }
 
 double declinationDegrees(const QDate &date)
@@ -140,22 +241,22 @@ bool isValidPlace(const QDate &date, double latitude)
 
 QTime SunRiseSet::utcSunrise(const QDate &date, double latitude, double longitude)
 {
-    return eventTime(date, latitude, longitude, sunriseAltitude, Morning);
+    return eventTime(date, latitude, longitude, sunrise);
 }
 
 QTime SunRiseSet::utcSunset(const QDate &date, double latitude, double longitude)
 {
-    return eventTime(date, latitude, longitude, sunriseAltitude, Evening);
+    return eventTime(date, latitude, longitude, sunset);
 }
 
 QTime SunRiseSet::utcDawn(const QDate &date, double latitude, double longitude)
 {
-    return eventTime(date, latitude, longitude, civilTwilightAltitude, Morning);
+    return eventTime(date, latitude, longitude, dawn);
 }
 
 QTime SunRiseSet::utcDusk(const QDate &date, double latitude, double longitude)
 {
-    return eventTime(date, latitude, longitude, civilTwilightAltitude, Evening);
+    return eventTime(date, latitude, longitude, dusk);
 }
 
 // The sun's altitude at the culminations is 90 - |phi - delta| at noon and

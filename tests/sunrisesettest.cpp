@@ -1,4 +1,5 @@
 #include "sunriseset.h"
+#include "sunriseset_p.h"
 
 #include <QtTest>
 
@@ -378,6 +379,49 @@ private Q_SLOTS:
         }
         QCOMPARE(mismatches, 0);
         qInfo("200000 computations compared, %d with an event", events);
+    }
+
+    // How far the fast evaluation strays from the documented one where it
+    // decides, against the 1e-3 s it keeps from a change of the second.
+    void fastPathError()
+    {
+        quint64 state = 0x4f1bbcdcbfa53e0bULL;
+        const auto next = [&state](double range) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            return double(state >> 11) / double(1ULL << 53) * range;
+        };
+        const double extremes[] = {-89.99, 89.99, -89.9, 89.9, -80, 80, -66.56, 66.56};
+        double worstSeconds = 0;
+        QString worstCase;
+        int undecided = 0;
+        const int count = 400000;
+        for (int i = 0; i < count; ++i) {
+            const double t = next(100) - 50;
+            const double latitude = i % 8 == 0 ? extremes[i / 8 % 8] : next(180) - 90;
+            const double longitude = next(360) - 180;
+            const bool sunriseAltitude = i % 2;
+            const double altitude = sunriseAltitude ? -0.833 : -6;
+            const double cosZenith = sunriseAltitude ? -0.01453808050249674 : -0.10452846326765333;
+            const int side = i % 4 < 2 ? 1 : -1;
+            double fast;
+            if (!SunEvent::fastMinutes(t, latitude, longitude, cosZenith, side, &fast)) {
+                ++undecided;
+                continue;
+            }
+            const double documented = SunEvent::documentedMinutes(t, latitude, longitude, altitude, side);
+            QCOMPARE(std::isnan(fast), std::isnan(documented));
+            if (std::isnan(fast)) {
+                continue;
+            }
+            const double seconds = std::abs(fast - documented) * 60;
+            if (seconds > worstSeconds) {
+                worstSeconds = seconds;
+                worstCase = QStringLiteral("t %1 latitude %2 longitude %3").arg(t).arg(latitude).arg(longitude);
+            }
+        }
+        qInfo("fast evaluation off by at most %.3g s (%s); %d of %d left to the documented one", worstSeconds,
+              qPrintable(worstCase), undecided, count);
+        QVERIFY(worstSeconds < 1e-4);
     }
 
     // Against the independent reference, for every city on the 1st and 21st of
