@@ -137,7 +137,7 @@ struct City {
     double longitude;
 };
 
-// Both hemispheres, both sides of the date line, the tropics to the polar circles.
+// Both hemispheres, both sides of the date line, from the equator to beyond the polar circles.
 const City cities[] = {
     {"berlin", 52.52, 13.40},     {"london", 51.51, -0.13},     {"new-york", 40.71, -74.01},
     {"los-angeles", 34.05, -118.24}, {"honolulu", 21.31, -157.86}, {"apia", -13.83, -171.76},
@@ -145,6 +145,7 @@ const City cities[] = {
     {"tokyo", 35.68, 139.69},     {"singapore", 1.35, 103.82},  {"quito", -0.18, -78.47},
     {"cape-town", -33.92, 18.42}, {"buenos-aires", -34.60, -58.38}, {"ushuaia", -54.80, -68.30},
     {"anchorage", 61.22, -149.90}, {"reykjavik", 64.15, -21.94}, {"helsinki", 60.17, 24.94},
+    {"tromso", 69.65, 18.96},     {"longyearbyen", 78.22, 15.65}, {"mcmurdo", -77.85, 166.67},
 };
 } // namespace
 
@@ -426,13 +427,15 @@ private Q_SLOTS:
 
     // Against the independent reference, for every city on the 1st and 21st of
     // each month of 2024: within 2 minutes up to 56 degrees of latitude, where
-    // evaluating the sun at noon instead of at the event costs little, and
-    // within 6 minutes further north, where twilight is long; and both agree
-    // on whether the event happens at all.
+    // evaluating the sun at noon instead of at the event costs little; within
+    // 6 minutes up to 66 degrees, where twilight is long; within 30 minutes
+    // beyond the polar circles, where the sun's noon declination can be half
+    // a day away from the event and the sun crosses the horizon at a shallow
+    // angle. Both always agree on whether the event happens at all.
     void againstReference()
     {
-        double worst[2] = {0, 0}; // below and above 56 degrees
-        QString worstCase[2];
+        double worst[3] = {0, 0, 0}; // below 56 degrees, to 66, beyond
+        QString worstCase[3];
         int compared = 0;
         for (const City &city : cities) {
             for (int month = 1; month <= 12; ++month) {
@@ -454,8 +457,9 @@ private Q_SLOTS:
                         const double minutes = time.msecsSinceStartOfDay() / 60000.0;
                         double difference = std::fmod(std::abs(minutes - reference), 1440);
                         difference = std::min(difference, 1440 - difference);
-                        const int band = std::abs(city.latitude) < 56 ? 0 : 1;
-                        const double tolerance = band == 0 ? 2 : 6;
+                        const double latitude = std::abs(city.latitude);
+                        const int band = latitude < 56 ? 0 : latitude < 66 ? 1 : 2;
+                        const double tolerance = band == 0 ? 2 : band == 1 ? 6 : 30;
                         QVERIFY2(difference <= tolerance,
                                  qPrintable(what + QStringLiteral(": %1 against %2").arg(minutes).arg(reference)));
                         if (difference > worst[band]) {
@@ -468,8 +472,9 @@ private Q_SLOTS:
             }
         }
         qInfo("%d events compared with the reference; worst difference %.2f min below 56 degrees (%s), "
-              "%.2f min above (%s)",
-              compared, worst[0], qPrintable(worstCase[0]), worst[1], qPrintable(worstCase[1]));
+              "%.2f min to 66 degrees (%s), %.2f min beyond (%s)",
+              compared, worst[0], qPrintable(worstCase[0]), worst[1], qPrintable(worstCase[1]), worst[2],
+              qPrintable(worstCase[2]));
     }
 };
 
