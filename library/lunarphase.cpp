@@ -85,8 +85,8 @@ double sunMeanAnomaly(double d)
 /*
  * For the fast ages: reduce() with a multiplication for the division and a
  * conversion for the floor (|degrees| < 2^62 / 360 for the dates it gets), and
- * conversions with the factors folded. They may differ from the documented
- * steps in the last bit, or by 360 degrees where x/360 rounds to an integer;
+ * conversions with the factors folded. They may differ from the step-by-step
+ * ones in the last bit, or by 360 degrees where x/360 rounds to an integer;
  * every later step is periodic in 360 degrees.
  */
 double fastReduce(double degrees)
@@ -111,7 +111,7 @@ double fromPrincipal(double age)
     return std::abs(age - 90 * std::round(age / 90));
 }
 
-// The fast ages differ from the documented ones by less than 1e-8 degrees
+// The fast ages differ from the step-by-step ones by less than 1e-8 degrees
 // (the equation-of-centre series is cut after e^5, e^6 = 2e-11 rad); ages
 // further than this from a principal phase decide the phase alike.
 constexpr double fastAgeMargin = 1e-6;
@@ -123,7 +123,7 @@ constexpr double fastAgeMargin = 1e-6;
  * equation, equation of the centre and variation), step by step as the book
  * does it.
  */
-double Festrel::MoonAge::documented(double d)
+double Festrel::MoonAge::stepByStep(double d)
 {
     const double m = sunMeanAnomaly(d);
     // Kepler's equation E - e sin E = M by Newton's method; M is finite here,
@@ -191,14 +191,14 @@ LunarPhase::Phase LunarPhase::phaseAtDate(const QDate &date)
     // and for every date within 285000 years of 1980 the product is exact.
     const double start = double(date.toJulianDay() - epochJd) * msecsPerDay;
     // The fast ages for dates within 30000 years of 1980, where their
-    // arguments stay small; the documented ones when the fast ones fall too
+    // arguments stay small; the step-by-step ones when the fast ones fall too
     // close to a principal phase to decide it.
     constexpr double fastRangeMsecs = 1e15;
     double a = std::abs(start) < fastRangeMsecs ? MoonAge::fast(start) : 0;
     double b = std::abs(start) < fastRangeMsecs ? MoonAge::fast(start + msecsPerDay) : 0;
     if (fromPrincipal(a) < fastAgeMargin || fromPrincipal(b) < fastAgeMargin) {
-        a = MoonAge::documented(start);
-        b = MoonAge::documented(start + msecsPerDay);
+        a = MoonAge::stepByStep(start);
+        b = MoonAge::stepByStep(start + msecsPerDay);
     }
 
     if (a > b) {

@@ -11,8 +11,8 @@ namespace Festrel
 namespace MoonAge
 {
 // As Practical Astronomy with your Calculator computes it.
-double documented(double d);
-// Within 1e-8 degrees of documented(), several times faster.
+double stepByStep(double d);
+// Within 1e-8 degrees of stepByStep(), several times faster.
 double fast(double d);
 } // namespace MoonAge
 

@@ -86,9 +86,9 @@ double centuriesOf(const QDate &date)
 } // namespace
 
 // Minutes after 00:00 UTC of the event at @p altitude (degrees) on @p side of
-// noon (+1 morning, -1 evening), as documented; NaN when the sun does not
+// noon (+1 morning, -1 evening), step by step; NaN when the sun does not
 // reach the altitude.
-double Festrel::SunEvent::documentedMinutes(double t, double latitude, double longitude, double altitude, int side)
+double Festrel::SunEvent::stepByStepMinutes(double t, double latitude, double longitude, double altitude, int side)
 {
     const double phi = toRadians(std::clamp(latitude, -maxLatitude, maxLatitude));
     const double lambda = std::clamp(longitude, -maxLongitude, maxLongitude);
@@ -113,16 +113,16 @@ double Festrel::SunEvent::documentedMinutes(double t, double latitude, double lo
 }
 
 /*
- * The steps of documentedMinutes() with fewer and cheaper calls: sinCos() for
+ * The steps of stepByStepMinutes() with fewer and cheaper calls: sinCos() for
  * the sines and cosines, sin 2M, sin 3M and sin 4L0 from multiple-angle
  * formulas, tan(e/2) from the sine and cosine of e, and the hour angle's
  * cosine as (cos Z - sin phi sin delta) / (cos phi cos delta) with cos delta
  * from sin delta, without the asin. Each intermediate is within a few ulps of
- * the documented one; the worst case, at 89.99 degrees
- * where tan(phi) is 5700 and the hour angle's acos is steep, keeps the result
- * within 1e-4 s of it (the test measures it). So the result decides the
- * documented minute unless it lies within 1e-3 s of a whole second, where the
- * truncation could differ, or the acos argument within 1e-4 of +-1.
+ * the step-by-step one; even at 89.99 degrees, where tan(phi) is 5700 and the
+ * hour angle's acos is steep, the result stays within 1e-4 s of it (the test
+ * measures it). So it gives the same minute unless it lies within 1e-3 s of a
+ * whole second, where the truncation could differ, or the acos argument lies
+ * within 1e-4 of +-1.
  */
 bool Festrel::SunEvent::fastMinutes(double t, double latitude, double longitude, double cosZenith, int side,
                                     double *minutes)
@@ -212,7 +212,7 @@ QTime eventTime(const QDate &date, double latitude, double longitude, const Even
     const double t = centuriesOf(date);
     double minutes;
     if (!SunEvent::fastMinutes(t, latitude, longitude, event.cosZenith, event.side, &minutes)) {
-        minutes = SunEvent::documentedMinutes(t, latitude, longitude, event.altitude, event.side);
+        minutes = SunEvent::stepByStepMinutes(t, latitude, longitude, event.altitude, event.side);
     }
     if (std::isnan(minutes)) {
         return QTime();

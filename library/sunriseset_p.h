@@ -11,11 +11,12 @@ namespace Festrel
  */
 namespace SunEvent
 {
-// The documented computation; NaN when the sun does not reach the altitude.
-double documentedMinutes(double t, double latitude, double longitude, double altitude, int side);
+// Step by step as Meeus and the NOAA solar calculator give it; NaN when the
+// sun does not reach the altitude.
+double stepByStepMinutes(double t, double latitude, double longitude, double altitude, int side);
 // A faster evaluation, with @p cosZenith = cos(90 - altitude). Returns false
-// when it cannot be sure to give the documented minute, and then leaves
-// @p minutes alone; otherwise sets it (NaN for no event).
+// when it cannot be sure to give the minute of stepByStepMinutes(), and then
+// leaves @p minutes alone; otherwise sets it (NaN for no event).
 bool fastMinutes(double t, double latitude, double longitude, double cosZenith, int side, double *minutes);
 } // namespace SunEvent
 

@@ -63,11 +63,11 @@ double meeusPhaseInstant(double k)
 }
 
 /*
- * The phase of a date as documented, transcribed step by step with nothing
+ * The phase of a date transcribed step by step, with nothing
  * shared with the library: the moon's age after Practical Astronomy with your
  * Calculator at both midnights of the date, then the decision table.
  */
-double documentedAge(double d)
+double stepByStepAge(double d)
 {
     const double pi = 3.141592653589793;
     const auto reduce = [](double x) { return x - 360 * std::floor(x / 360); };
@@ -93,13 +93,13 @@ double documentedAge(double d)
     return reduce(lp + variation - sunLongitude);
 }
 
-LunarPhase::Phase documentedPhase(const QDate &date)
+LunarPhase::Phase stepByStepPhase(const QDate &date)
 {
     // Milliseconds since 1979-12-31 00:00 UTC, Julian Day 2444239, computed
     // as the library does so that dates beyond 2^53 ms round alike.
     const double start = double(date.toJulianDay() - 2444239) * 86400000.0;
-    const double a = documentedAge(start);
-    const double b = documentedAge(start + 86400000.0);
+    const double a = stepByStepAge(start);
+    const double b = stepByStepAge(start + 86400000.0);
     if (a > b) {
         return LunarPhase::NewMoon;
     }
@@ -278,14 +278,14 @@ private Q_SLOTS:
     }
 
     // The library takes a faster road to the moon's age; the phase must be the
-    // documented one on every day of 1700 to 2300 and on dates drawn from all
+    // step-by-step one on every day of 1700 to 2300 and on dates drawn from all
     // of QDate's range.
-    void matchesDocumentedComputation()
+    void matchesStepByStepComputation()
     {
         int compared = 0;
         for (qint64 day = QDate(1700, 1, 1).toJulianDay(); day <= QDate(2300, 12, 31).toJulianDay(); ++day) {
             const QDate date = QDate::fromJulianDay(day);
-            QCOMPARE(LunarPhase::phaseAtDate(date), documentedPhase(date));
+            QCOMPARE(LunarPhase::phaseAtDate(date), stepByStepPhase(date));
             ++compared;
         }
         quint64 state = 0x853c49e6748fea9bULL;
@@ -295,12 +295,12 @@ private Q_SLOTS:
             // Mostly within 30000 years of today, where the fast road is taken.
             const double span = i % 10 == 0 ? 7.8e11 : 1.1e7;
             const QDate date = QDate::fromJulianDay(2451545 + qint64((unit - 0.5) * 2 * span));
-            QCOMPARE(LunarPhase::phaseAtDate(date), documentedPhase(date));
+            QCOMPARE(LunarPhase::phaseAtDate(date), stepByStepPhase(date));
         }
         qInfo("%d dates compared", compared);
     }
 
-    // How far the fast age strays from the documented one (degrees, across the
+    // How far the fast age strays from the step-by-step one (degrees, across the
     // 0/360 seam), against the margin the library keeps from each principal phase.
     void fastAgeError()
     {
@@ -311,7 +311,7 @@ private Q_SLOTS:
             state = state * 6364136223846793005ULL + 1442695040888963407ULL;
             const double unit = double(state >> 11) / double(1ULL << 53);
             const double d = (unit - 0.5) * 2e15; // milliseconds, +-31700 years
-            double difference = std::abs(MoonAge::fast(d) - MoonAge::documented(d));
+            double difference = std::abs(MoonAge::fast(d) - MoonAge::stepByStep(d));
             difference = std::min(difference, 360 - difference);
             if (difference > worst) {
                 worst = difference;

@@ -87,7 +87,7 @@ double referenceMinutes(const QDate &date, double latitude, double longitude, do
 }
 
 /*
- * The computation as documented, step by step, with nothing shared with the
+ * The computation step by step, with nothing shared with the
  * library: the event's seconds after 00:00 UTC, truncated toward zero and
  * wrapped into the day. False when the sun does not reach the altitude.
  */
@@ -347,10 +347,10 @@ private Q_SLOTS:
         QFAIL("no longitude gives that second");
     }
 
-    // The library against the documented computation above, at places and
+    // The library against the step-by-step computation above, at places and
     // dates drawn over the years -4000 to 8000 and all latitudes: the same
     // minute or the same absence of the event, every time.
-    void matchesDocumentedComputation()
+    void matchesStepByStepComputation()
     {
         quint64 state = 0x2545f4914f6cdd1dULL;
         const auto next = [&state](double range) {
@@ -382,7 +382,7 @@ private Q_SLOTS:
         qInfo("200000 computations compared, %d with an event", events);
     }
 
-    // How far the fast evaluation strays from the documented one where it
+    // How far the fast evaluation strays from the step-by-step one where it
     // decides, against the 1e-3 s it keeps from a change of the second.
     void fastPathError()
     {
@@ -409,18 +409,18 @@ private Q_SLOTS:
                 ++undecided;
                 continue;
             }
-            const double documented = SunEvent::documentedMinutes(t, latitude, longitude, altitude, side);
-            QCOMPARE(std::isnan(fast), std::isnan(documented));
+            const double stepByStep = SunEvent::stepByStepMinutes(t, latitude, longitude, altitude, side);
+            QCOMPARE(std::isnan(fast), std::isnan(stepByStep));
             if (std::isnan(fast)) {
                 continue;
             }
-            const double seconds = std::abs(fast - documented) * 60;
+            const double seconds = std::abs(fast - stepByStep) * 60;
             if (seconds > worstSeconds) {
                 worstSeconds = seconds;
                 worstCase = QStringLiteral("t %1 latitude %2 longitude %3").arg(t).arg(latitude).arg(longitude);
             }
         }
-        qInfo("fast evaluation off by at most %.3g s (%s); %d of %d left to the documented one", worstSeconds,
+        qInfo("fast evaluation off by at most %.3g s (%s); %d of %d left to the step-by-step one", worstSeconds,
               qPrintable(worstCase), undecided, count);
         QVERIFY(worstSeconds < 1e-4);
     }
