@@ -212,6 +212,31 @@ private Q_SLOTS:
         QCOMPARE(time.isValid(), expected.isValid());
     }
 
+    // Far from the centuries the formulas are meant for, the answers mean
+    // little, but every time is whole minutes or invalid and nothing overflows.
+    void farDates_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addRow("year-1") << QDate(1, 1, 1);
+        QTest::addRow("year-9999") << QDate(9999, 12, 31);
+        QTest::addRow("year-minus-1000000") << QDate(-1000000, 6, 1);
+        QTest::addRow("year-1000000") << QDate(1000000, 6, 1);
+        QTest::addRow("first-qdate") << QDate::fromJulianDay(-784350574879);
+        QTest::addRow("last-qdate") << QDate::fromJulianDay(784354017364);
+    }
+    void farDates()
+    {
+        QFETCH(QDate, date);
+        QVERIFY(date.isValid());
+        for (const double latitude : {-89.99, -45.0, 0.0, 45.0, 70.0, 89.99}) {
+            for (const Event event : {Sunrise, Sunset, Dawn, Dusk}) {
+                const QTime time = eventTime(event, date, latitude, 100);
+                QVERIFY(!time.isValid() || (time.second() == 0 && time.msec() == 0));
+            }
+            QVERIFY(!(SunRiseSet::isPolarTwilight(date, latitude) && SunRiseSet::isPolarNight(date, latitude)));
+        }
+    }
+
     void polar_data()
     {
         QTest::addColumn<QDate>("date");

@@ -76,6 +76,11 @@ private Q_SLOTS:
         QTest::addRow("sidereal-2024-12-16") << Zodiac::Sidereal << QDate(2024, 12, 16) << Zodiac::Sagittarius;
         QTest::addRow("sidereal-2024-02-29") << Zodiac::Sidereal << QDate(2024, 2, 29) << Zodiac::Aquarius;
         QTest::addRow("tropical-1bc") << Zodiac::Tropical << QDate(-1, 7, 23) << Zodiac::Leo;
+        // The first and last days QDate holds: 1 January and 31 December.
+        QTest::addRow("tropical-first-qdate") << Zodiac::Tropical << QDate::fromJulianDay(-784350574879)
+                                              << Zodiac::Capricorn;
+        QTest::addRow("sidereal-last-qdate") << Zodiac::Sidereal << QDate::fromJulianDay(784354017364)
+                                             << Zodiac::Sagittarius;
         QTest::addRow("tropical-invalid") << Zodiac::Tropical << QDate() << Zodiac::None;
         QTest::addRow("sidereal-invalid") << Zodiac::Sidereal << QDate() << Zodiac::None;
         QTest::addRow("type-7") << static_cast<Zodiac::ZodiacType>(7) << QDate(2024, 3, 21) << Zodiac::None;
