@@ -216,10 +216,11 @@ private Q_SLOTS:
         QVERIFY(QCoreApplication::installTranslator(&translator));
         QCOMPARE(Zodiac::signName(sign), name);
         QCOMPARE(Zodiac::signSymbol(sign), symbol);
-        Zodiac::signSymbol(Zodiac::None);
+        Zodiac::signSymbol(Zodiac::None); // no lookup at all
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(translator.lookups.size(), 2);
-        QCOMPARE(translator.lookups.at(0), (QStringList{QStringLiteral("Zodiac"), name, QString(), QStringLiteral("-1")}));
+        QCOMPARE(translator.lookups.at(0),
+                 (QStringList{QStringLiteral("Zodiac"), name, QString(), QStringLiteral("-1")}));
         QCOMPARE(translator.lookups.at(1),
                  (QStringList{QStringLiteral("HolidayRegion"), symbol, comment, QStringLiteral("-1")}));
     }
