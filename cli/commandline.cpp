@@ -1,0 +1,87 @@
+#include "commandline.h"
+
+#include "commands.h"
+
+#include <QRegularExpression>
+
+#include <cstdio>
+
+namespace
+{
+// Prefixed to a negative number so that QCommandLineParser takes it for a
+// positional argument; a NUL cannot come from the real command line.
+const QChar protectMark(0);
+
+bool looksLikeNegativeNumber(const QString &argument)
+{
+    static const QRegularExpression negativeNumber(QStringLiteral("^-(\\d+\\.?\\d*|\\.\\d+)$"));
+    return negativeNumber.match(argument).hasMatch();
+}
+} // namespace
+
+CommandLine::CommandLine(const QString &commandName)
+    : m_commandName(commandName)
+{
+}
+
+QString CommandLine::commandName() const
+{
+    return m_commandName;
+}
+
+std::optional<int> CommandLine::parse(QCommandLineParser &parser, const QStringList &arguments) const
+{
+    QStringList protectedArguments = arguments;
+    for (int i = 1; i < protectedArguments.size(); ++i) {
+        if (protectedArguments.at(i) == QLatin1String("--")) {
+            break;
+        }
+        if (looksLikeNegativeNumber(protectedArguments.at(i))) {
+            protectedArguments[i].prepend(protectMark);
+        }
+    }
+    if (!parser.parse(protectedArguments)) {
+        return fail(parser.errorText());
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        // helpText() names the binary only; the subcommand belongs in the usage line.
+        QString help = parser.helpText();
+        help.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: ") + m_commandName);
+        printOut(help);
+        return int(ExitOk);
+    }
+    return std::nullopt;
+}
+
+QStringList CommandLine::positionalArguments(const QCommandLineParser &parser) const
+{
+    QStringList positional = parser.positionalArguments();
+    for (QString &argument : positional) {
+        if (argument.startsWith(protectMark)) {
+            argument.remove(0, 1);
+        }
+    }
+    return positional;
+}
+
+int CommandLine::fail(const QString &message) const
+{
+    warn(message);
+    return ExitError;
+}
+
+void CommandLine::warn(const QString &message) const
+{
+    const QByteArray line = (m_commandName + QLatin1String(": ") + message + QLatin1Char('\n')).toUtf8();
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+}
+
+void printOut(const QString &text)
+{
+    printOut(text.toUtf8());
+}
+
+void printOut(const QByteArray &utf8)
+{
+    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stdout);
+}
