@@ -41,7 +41,7 @@ std::optional<int> CommandLine::parse(QCommandLineParser &parser, const QStringL
         }
     }
     if (!parser.parse(protectedArguments)) {
-        return fail(parser.errorText());
+        return fail(parser.errorText() + QStringLiteral(" Run '%1 --help' for the options.").arg(m_commandName));
     }
     if (parser.isSet(QStringLiteral("help"))) {
         // helpText() names the binary only; the subcommand belongs in the usage line.

@@ -31,9 +31,11 @@ int runDefaultRegion(const QStringList &arguments)
     const QString language = positional.value(1);
     const QString code = HolidayRegion::defaultRegionCode(country, language);
     if (code.isEmpty()) {
-        command.warn(QStringLiteral("no region fits country '%1' and language '%2'")
-                         .arg(country.isEmpty() ? QLocale().name() : country,
-                              language.isEmpty() ? QLocale().name() : language));
+        const auto quoted = [](const QString &given) {
+            return given.isEmpty() ? QStringLiteral("'%1' (from the locale)").arg(QLocale().name())
+                                   : QStringLiteral("'%1'").arg(given);
+        };
+        command.warn(QStringLiteral("no region fits country %1 and language %2").arg(quoted(country), quoted(language)));
         return ExitNo;
     }
     printOut(code + QLatin1Char('\n'));

@@ -16,12 +16,19 @@ QString isoDate(const QDate &date)
     return date.toString(Qt::ISODate);
 }
 
+// "2024-09-15", or for several days "2024-09-15..17", "2024-09-30..10-02", "2024-12-31..2025-01-01".
 QString dateColumn(const Holiday &holiday)
 {
-    if (holiday.duration() > 1) {
-        return isoDate(holiday.observedStartDate()) + QLatin1String("..") + isoDate(holiday.observedEndDate());
+    const QDate start = holiday.observedStartDate();
+    const QDate end = holiday.observedEndDate();
+    if (holiday.duration() <= 1) {
+        return isoDate(start);
     }
-    return isoDate(holiday.observedStartDate());
+    QString endText = isoDate(end);
+    if (end.year() == start.year()) {
+        endText = end.toString(end.month() == start.month() ? QStringLiteral("dd") : QStringLiteral("MM-dd"));
+    }
+    return isoDate(start) + QLatin1String("..") + endText;
 }
 
 int widest(const QStringList &texts)
