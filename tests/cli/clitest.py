@@ -155,11 +155,11 @@ class IcsTest(Case):
         self.assertTrue(any(line.startswith(b' ') for line in physical), 'the long name is folded')
         unfolded = raw.replace(b'\r\n ', b'').decode('utf-8')
         self.assertIn('SUMMARY:Jour \\\\ Nuit\\; l\'été\r\n', unfolded)
-        self.assertIn('SUMMARY:Fête nationale\\; défilé\\, feux d\'artifice\\, bals', unfolded)
+        self.assertIn('SUMMARY:Fête nationale\\; défilé\\, feu d\'artifice\\, bals', unfolded)
         names = [str(e['SUMMARY']) for e in calendar.walk('VEVENT')]
         self.assertEqual(names, ["Jour \\ Nuit; l'été",
-                                 "Fête nationale; défilé, feux d'artifice, bals populaires et réjouissances "
-                                 "dans toutes les communes"])
+                                 "Fête nationale; défilé, feu d'artifice, bals populaires et réjouissances "
+                                 "dans toutes les communes, villes et villages du pays, du matin jusqu'au soir"])
 
 
 class IsHolidayTest(Case):
