@@ -5,6 +5,7 @@ usage: clitest.py FESTREL DATA_DIR SHIPPED_DIR [unittest arguments, e.g. Holiday
 Every run gets a fixed day (FESTREL_TODAY), the C.UTF-8 locale, no FESTREL_REGION
 and empty data directories, so installed holiday files of the machine play no part.
 """
+import concurrent.futures
 import datetime
 import json
 import os
@@ -276,12 +277,20 @@ class CheckTest(Case):
         self.assertEqual(run('check', XA, '--years', '2000-2001')[0], 0)
         self.assertError(['check', XA, '--years', '2001-2000'], r'not a range of years')
 
+
+
+class ShippedFilesTest(Case):
     def test_every_shipped_file_is_clean(self):
         files = sorted(os.path.join(SHIPPED, f) for f in os.listdir(SHIPPED) if f.startswith('holiday_'))
         if not files:
             self.skipTest('no holiday files in this tree')
-        code, out, err = run('check', *files)
-        self.assertEqual((code, err, out), (0, '', f'{len(files)} files checked, no problems\n'))
+        # One checker per processor, each over a share of the files.
+        shares = [files[i::os.cpu_count() or 1] for i in range(min(len(files), os.cpu_count() or 1))]
+        with concurrent.futures.ThreadPoolExecutor(len(shares)) as pool:
+            results = list(pool.map(lambda share: (share, run('check', *share)), shares))
+        for share, (code, out, err) in results:
+            self.assertEqual((code, err), (0, ''), out)
+            self.assertRegex(out, rf'^{len(share)} files? checked, no problems\n$')
 
 
 class ErrorsTest(Case):
