@@ -41,6 +41,10 @@ QString unreadable(const QString &path)
     if (info.isDir()) {
         return QStringLiteral("is a directory");
     }
+    if (!info.isFile()) {
+        // A device or a pipe might never end.
+        return QStringLiteral("not a regular file");
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return QStringLiteral("cannot read: ") + file.errorString();

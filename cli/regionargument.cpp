@@ -38,6 +38,11 @@ std::optional<HolidayRegion> open(const QString &argument, QString *error)
             *error = QStringLiteral("'%1' is a directory, not a holiday file").arg(argument);
             return std::nullopt;
         }
+        if (!file.isFile()) {
+            // A device or a pipe might never end.
+            *error = QStringLiteral("'%1' is not a regular file").arg(argument);
+            return std::nullopt;
+        }
         QFile readable(argument);
         if (!readable.open(QIODevice::ReadOnly)) {
             *error = QStringLiteral("cannot read holiday file '%1': %2").arg(argument, readable.errorString());

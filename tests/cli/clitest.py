@@ -305,6 +305,8 @@ class ErrorsTest(Case):
             (['holidays', XA, '2024', '--frobnicate'], r"Unknown option 'frobnicate'"),
             (['holidays', os.path.join(DATA, 'missing'), '2024'], r'no such holiday file'),
             (['holidays', DATA, '2024'], r'is a directory'),
+            (['holidays', '/dev/zero', '2024'], r"'/dev/zero' is not a regular file"),
+            (['check', '/dev/zero'], r'/dev/zero: not a regular file'),
             (['holidays', '2024'], r'the locale gives no holiday region; choose one with --region'),
             (['holidays', XA, '--region', XA], r'not both'),
             (['is-holiday', XA, 'yesterday'], r"^festrel is-holiday: unknown region 'yesterday'|not a date"),
