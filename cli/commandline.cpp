@@ -17,6 +17,31 @@ bool looksLikeNegativeNumber(const QString &argument)
     static const QRegularExpression negativeNumber(QStringLiteral("^-(\\d+\\.?\\d*|\\.\\d+)$"));
     return negativeNumber.match(argument).hasMatch();
 }
+// @p text with its long unindented lines (the description) broken at blanks;
+// QCommandLineParser wraps the option and argument lines itself.
+QString wrapped(const QString &text)
+{
+    const int width = 79;
+    QStringList lines;
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    for (const QString &paragraph : paragraphs) {
+        if (paragraph.startsWith(QLatin1Char(' ')) || paragraph.size() <= width) {
+            lines << paragraph;
+            continue;
+        }
+        QString line;
+        const QStringList words = paragraph.split(QLatin1Char(' '));
+        for (const QString &word : words) {
+            if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+                lines << line;
+                line.clear();
+            }
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
 } // namespace
 
 CommandLine::CommandLine(const QString &commandName)
@@ -43,11 +68,11 @@ std::optional<int> CommandLine::parse(QCommandLineParser &parser, const QStringL
     if (!parser.parse(protectedArguments)) {
         return fail(parser.errorText() + QStringLiteral(" Run '%1 --help' for the options.").arg(m_commandName));
     }
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         // helpText() names the binary only; the subcommand belongs in the usage line.
         QString help = parser.helpText();
         help.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: ") + m_commandName);
-        printOut(help);
+        printOut(wrapped(help));
         return int(ExitOk);
     }
     return std::nullopt;

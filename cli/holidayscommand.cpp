@@ -91,7 +91,7 @@ int runHolidays(const QStringList &arguments)
     parser.addPositionalArgument(QStringLiteral("REGION"),
                                  QStringLiteral("Region code (see 'festrel regions') or path of a holiday file."),
                                  QStringLiteral("[REGION]"));
-    parser.addPositionalArgument(QStringLiteral("YEAR | FROM TO"),
+    parser.addPositionalArgument(QStringLiteral("WHEN"),
                                  QStringLiteral("A year (YYYY) or the first and last day (YYYY-MM-DD)."),
                                  QStringLiteral("[YEAR | FROM TO]"));
     const QCommandLineOption regionOption = RegionArgument::option();

@@ -111,7 +111,7 @@ int runSun(const QStringList &arguments)
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("LAT"), QStringLiteral("Latitude in degrees, north positive."));
     parser.addPositionalArgument(QStringLiteral("LON"), QStringLiteral("Longitude in degrees, east positive."));
-    parser.addPositionalArgument(QStringLiteral("DATE | FROM TO"), QStringLiteral("Days (YYYY-MM-DD)."),
+    parser.addPositionalArgument(QStringLiteral("DATES"), QStringLiteral("A day, or the first and last day (YYYY-MM-DD)."),
                                  QStringLiteral("[DATE | FROM TO]"));
     const QCommandLineOption zoneOption(
         QStringLiteral("tz"), QStringLiteral("IANA time zone of the times, for example Europe/Berlin (default: UTC)."),
