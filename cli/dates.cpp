@@ -70,4 +70,15 @@ std::optional<QDate> today(QString *error)
     }
     return date;
 }
+std::optional<QDate> dateOrToday(const QString &argument, QString *error)
+{
+    if (argument.isEmpty()) {
+        return today(error);
+    }
+    const std::optional<QDate> date = parseDate(argument);
+    if (!date) {
+        *error = QStringLiteral("not a date (YYYY-MM-DD): '%1'").arg(argument);
+    }
+    return date;
+}
 } // namespace Dates

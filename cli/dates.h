@@ -23,6 +23,9 @@ bool looksLikeYear(const QString &text);
 // Today: QDate::currentDate(), or the date in FESTREL_TODAY when that is set,
 // so that tests can fix the day. Sets @p error when FESTREL_TODAY is no date.
 std::optional<QDate> today(QString *error);
+
+// The day @p argument names, or today when it is empty; sets @p error when it names none.
+std::optional<QDate> dateOrToday(const QString &argument, QString *error);
 }
 
 // A closed range of days.

@@ -34,13 +34,7 @@ int runIsHoliday(const QStringList &arguments)
         return command.fail(QStringLiteral("too many arguments; give [REGION] [DATE]"));
     }
     QString error;
-    std::optional<QDate> date;
-    if (positional.isEmpty()) {
-        date = Dates::today(&error);
-    } else {
-        date = Dates::parseDate(positional.first());
-        error = QStringLiteral("not a date (YYYY-MM-DD): '%1'").arg(positional.value(0));
-    }
+    const std::optional<QDate> date = Dates::dateOrToday(positional.value(0), &error);
     if (!date) {
         return command.fail(error);
     }

@@ -50,17 +50,13 @@ int runMoon(const QStringList &arguments)
     if (positional.size() > 1) {
         return command.fail(QStringLiteral("too many arguments; give [DATE | YEAR-MONTH | YEAR]"));
     }
-    if (positional.isEmpty()) {
-        QString error;
-        const std::optional<QDate> today = Dates::today(&error);
-        if (!today) {
+    const QString when = positional.value(0);
+    QString error;
+    if (when.isEmpty() || Dates::looksLikeDate(when)) {
+        const std::optional<QDate> date = Dates::dateOrToday(when, &error);
+        if (!date) {
             return command.fail(error);
         }
-        printOut(line(*today));
-        return ExitOk;
-    }
-    const QString when = positional.first();
-    if (const std::optional<QDate> date = Dates::parseDate(when)) {
         printOut(line(*date));
     } else if (const std::optional<QDate> month = Dates::parseMonth(when)) {
         printOut(principalPhases(*month, month->addMonths(1).addDays(-1)));

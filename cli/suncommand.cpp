@@ -144,32 +144,17 @@ int runSun(const QStringList &arguments)
             return command.fail(QStringLiteral("unknown time zone '%1'").arg(parser.value(zoneOption)));
         }
     }
-    DateRange range;
-    if (positional.size() == 2) {
-        QString error;
-        const std::optional<QDate> today = Dates::today(&error);
-        if (!today) {
-            return command.fail(error);
-        }
-        range = {*today, *today};
-    } else {
-        const std::optional<QDate> from = Dates::parseDate(positional.at(2));
-        if (!from) {
-            return command.fail(QStringLiteral("not a date (YYYY-MM-DD): '%1'").arg(positional.at(2)));
-        }
-        range = {*from, *from};
-        if (positional.size() == 4) {
-            const std::optional<QDate> to = Dates::parseDate(positional.at(3));
-            if (!to) {
-                return command.fail(QStringLiteral("not a date (YYYY-MM-DD): '%1'").arg(positional.at(3)));
-            }
-            if (*to < *from) {
-                return command.fail(QStringLiteral("the first date, %1, is after the second, %2")
-                                        .arg(positional.at(2), positional.at(3)));
-            }
-            range.to = *to;
-        }
+    QString error;
+    const std::optional<QDate> from = Dates::dateOrToday(positional.value(2), &error);
+    const std::optional<QDate> to = positional.size() == 4 ? Dates::dateOrToday(positional.at(3), &error) : from;
+    if (!from || !to) {
+        return command.fail(error);
     }
+    if (*to < *from) {
+        return command.fail(
+            QStringLiteral("the first date, %1, is after the second, %2").arg(positional.at(2), positional.at(3)));
+    }
+    const DateRange range{*from, *to};
 
     const Place place{*latitude, *longitude};
     QString out = QStringLiteral("Sun at latitude %1, longitude %2; times in %3\n")
