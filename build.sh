@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The project's two commands:
 #   ./build.sh run [ARGS]   build incrementally in build/ and run the festrel program with ARGS
-#   ./build.sh test         build and run the whole test suite, then again with ASan+UBSan
+#   ./build.sh test         build and run the whole test suite, under valgrind's memcheck,
+#                           with ASan+UBSan, the thread test with ThreadSanitizer, and each
+#                           fuzz target for a minute
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -47,7 +49,41 @@ jobs() { nproc 2>/dev/null || echo 2; }
 
 run_tests() {
     local dir=$1
-    ctest --test-dir "$dir" --output-on-failure -j "$(jobs)" -LE manual
+    ctest --test-dir "$dir" --output-on-failure -j "$(jobs)" -LE 'manual|memcheck'
+}
+
+# Each fuzz target for FESTREL_FUZZ_SECONDS (default 60) in build-fuzz/, both at
+# once; the corpora grow there between runs. fuzz/README.md tells how to run
+# them for hours.
+run_fuzz() {
+    if ! command -v clang++ >/dev/null 2>&1; then
+        echo "build.sh: clang++ not found; skipping the fuzz targets" >&2
+        return 0
+    fi
+    build_in build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DFESTREL_FUZZ=ON -DBUILD_TESTING=OFF -DFESTREL_BUILD_BENCHMARKS=OFF
+    local seconds=${FESTREL_FUZZ_SECONDS:-60} corpus=build-fuzz/corpus
+    mkdir -p "$corpus/file" "$corpus/expression" build-fuzz/findings
+    # Seeds: every holiday file of the tree, and the fixtures of earlier findings.
+    find library/data/plan2 tests/data benchmarks/data -type f -name 'holiday_*' -exec cp {} "$corpus/file/" \;
+    cp tests/data/fuzz/file/* "$corpus/file/"
+    cp tests/data/fuzz/expression/* "$corpus/expression/"
+    local pids=() target dir status=0
+    for target in file expression; do
+        build-fuzz/fuzz/plan${target}fuzzer -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+            -artifact_prefix="build-fuzz/findings/$target-" "$corpus/$target" >"build-fuzz/fuzz-$target.log" 2>&1 &
+        pids+=($!)
+    done
+    for target in file expression; do
+        if ! wait "${pids[0]}"; then
+            echo "build.sh: plan${target}fuzzer found a problem; see build-fuzz/fuzz-$target.log and build-fuzz/findings/" >&2
+            tail -n 40 "build-fuzz/fuzz-$target.log" >&2
+            status=1
+        else
+            grep -h '^Done' "build-fuzz/fuzz-$target.log" | sed "s/^/plan${target}fuzzer: /"
+        fi
+        pids=("${pids[@]:1}")
+    done
+    return $status
 }
 
 cmd=${1:-}
@@ -67,6 +103,13 @@ test)
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     build_in build-asan -DCMAKE_BUILD_TYPE=Debug -DFESTREL_SANITIZE=ON -DFESTREL_BUILD_BENCHMARKS=OFF
     run_tests build-asan
+    # The unit tests under valgrind's memcheck: any error or leak fails the run.
+    ctest --test-dir build --output-on-failure -j "$(jobs)" -L memcheck
+    # The thread test with ThreadSanitizer; tests/tsan.supp says what it hides and why.
+    build_in build-tsan -DFESTREL_TSAN=ON -DFESTREL_BUILD_BENCHMARKS=OFF
+    TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp" \
+        ctest --test-dir build-tsan --output-on-failure -L threads
+    run_fuzz
     ;;
 *)
     echo "usage: ./build.sh run [ARGS...] | ./build.sh test" >&2

@@ -1,20 +1,11 @@
-// libFuzzer target: arbitrary bytes as the expression of one rule.
-//
-// The input sits inside a fixed rule skeleton, `"x" public on (` input `)`,
-// behind two rules it may refer to by name, so that mutations spend their time
-// in the expression grammar and the driver's date operations rather than in
-// getting a header and a rule head right.
+// libFuzzer target: arbitrary bytes as the expression inside a fixed rule.
 
-#include "holidayparserdriverplan_p.h"
+#include "planfuzzinputs.h"
 
-#include <QByteArray>
 #include <QLoggingCategory>
-#include <QString>
 
 #include <cstddef>
 #include <cstdint>
-
-using namespace Festrel;
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
@@ -24,13 +15,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    QByteArray bytes("country \"XX\"\nlanguage \"en\"\n"
-                     "\"a\" public on easter\n"
-                     "\"b\" religious hijri on ramadan 1\n"
-                     "\"x\" public on (");
-    bytes.append(reinterpret_cast<const char *>(data), int(size));
-    bytes.append(")\n");
-    HolidayParserDriverPlan driver(QStringLiteral("holiday_xx_en"), bytes);
-    driver.collectWithSeasons(QDate(2024, 1, 1), QDate(2025, 12, 31));
+    Festrel::PlanFuzzInputs::runExpression(QByteArray(reinterpret_cast<const char *>(data), int(size)));
     return 0;
 }
