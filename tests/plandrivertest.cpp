@@ -449,6 +449,44 @@ private Q_SLOTS:
                  (QStringList{"2023-09-23", "2023-12-22", "2024-03-20", "2024-03-20", "2024-06-01", "2024-06-20"}));
     }
 
+    // The sort of the season queries must give std::sort's order, holidays of one
+    // day included, for lists long enough that std::sort does not keep them in
+    // place; every holiday has its own name, so any difference in order shows.
+    void sortByStartDateIsStdSort_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("days");
+        QTest::addRow("short") << 15 << 3;
+        QTest::addRow("one-day") << 200 << 1;
+        QTest::addRow("few-days") << 5000 << 7;
+        QTest::addRow("century") << 6500 << 36500;
+    }
+
+    void sortByStartDateIsStdSort()
+    {
+        QFETCH(int, count);
+        QFETCH(int, days);
+        HolidayList holidays;
+        quint32 state = 12345;
+        for (int i = 0; i < count; ++i) {
+            state = state * 1103515245u + 12345u; // a fixed pseudo-random order
+            Holiday holiday;
+            HolidayData &data = HolidayWriter::data(holiday);
+            data.observedDate = QDate(2000, 1, 1).addDays((state >> 8) % quint32(days));
+            data.name = QString::number(i);
+            holidays.append(holiday);
+        }
+        HolidayList expected = holidays;
+        std::sort(expected.begin(), expected.end());
+        sortByStartDate(holidays);
+        QStringList expectedNames, names;
+        for (int i = 0; i < count; ++i) {
+            expectedNames.append(expected.at(i).name());
+            names.append(holidays.at(i).name());
+        }
+        QCOMPARE(names, expectedNames);
+    }
+
     void checkHolidayFileReportsEveryYear()
     {
         const QString path = writeFile("\"a\" public on may 1\n\"b\" public julian on ((year == 2030) ? [easter] : noop)\n");

@@ -5,8 +5,33 @@
 #include "loggingcategory_p.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace Festrel;
+
+// std::sort's moves depend only on the outcomes of its comparisons, so sorting
+// (day, position) pairs by day alone yields the same permutation as sorting the
+// holidays with Holiday::operator<, including the order of holidays of one day;
+// it saves the reference counting of every Holiday copy the sort would make.
+void Festrel::sortByStartDate(HolidayList &holidays)
+{
+    struct Key {
+        qint64 day;
+        int position;
+    };
+    std::vector<Key> keys;
+    keys.reserve(std::size_t(holidays.size()));
+    for (int i = 0; i < holidays.size(); ++i) {
+        keys.push_back(Key{HolidayWriter::constData(holidays.at(i))->observedDate.toJulianDay(), i});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) { return a.day < b.day; });
+    HolidayList sorted;
+    sorted.reserve(holidays.size());
+    for (const Key &key : keys) {
+        sorted.append(holidays.at(key.position));
+    }
+    holidays = sorted;
+}
 
 HolidayParserDriver::HolidayParserDriver(const QString &filePath)
     : sourcePath(filePath)
@@ -74,7 +99,7 @@ HolidayList HolidayParserDriver::collectWithSeasons(const QDate &from, const QDa
             results.append(holiday);
         }
     }
-    std::sort(results.begin(), results.end());
+    sortByStartDate(results);
     return results;
 }
 

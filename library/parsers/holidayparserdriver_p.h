@@ -66,6 +66,13 @@ protected:
     int lastYear = 0;
 };
 
+/**
+ * Sorts @p holidays by start date into exactly the order std::sort with
+ * Holiday::operator< gives, holidays of one day included, at a fraction of
+ * the cost.
+ */
+void sortByStartDate(HolidayList &holidays);
+
 } // namespace Festrel
 
 #endif
