@@ -91,6 +91,7 @@ HolidayParserDriverPlan::HolidayParserDriverPlan(const QString &filePath, const 
     parser = std::make_unique<HolidayParserPlan>(*this);
     parser->set_debug_level(traceParsing);
     narrowPath = std::make_unique<std::string>(sourcePath.toLocal8Bit().toStdString());
+    scanTokens();
 
     recordingProblems = true;
     readMetadata();
@@ -156,11 +157,13 @@ void HolidayParserDriverPlan::startEvent(const QString &name)
     // this list, so it keeps its storage from rule to rule.
     eventCategories.erase(eventCategories.begin(), eventCategories.end());
     eventName = name;
+    ruleCategories = -1;
 }
 
 void HolidayParserDriverPlan::addEventCategory(const QString &category)
 {
     eventCategories.append(category);
+    ruleCategories = -1;
 }
 
 void HolidayParserDriverPlan::setEventCalendarSystem(const QString &calendarName)
@@ -169,6 +172,9 @@ void HolidayParserDriverPlan::setEventCalendarSystem(const QString &calendarName
     if (metadataOnly && !fileCalendars.contains(calendarName)) {
         fileCalendars.append(calendarName);
     }
+    // Every rule names its calendar before its date operations run, and
+    // neither the pass's calendar nor the metadata flag changes within a pass.
+    ruleInPass = !metadataOnly && eventCalendar == this->calendarName;
 }
 
 void HolidayParserDriverPlan::setDateFields(int year, int month, int day)
@@ -240,13 +246,38 @@ void HolidayParserDriverPlan::recordProblem(int line, int column, const QString 
 
 int HolidayParserDriverPlan::nextToken(HolidayParserPlanValue *value, location *where)
 {
-    const int token = scanner->lex(reinterpret_cast<HolidayParserPlan::semantic_type *>(value), where);
-    tokenLine = int(where->begin.line);
-    tokenColumn = int(where->begin.column);
+    const ScannedToken &scanned = scannedTokens[replayIndex];
+    // The last token (the end, or a lexical error that ends the pass) repeats.
+    if (replayIndex + 1 < scannedTokens.size()) {
+        ++replayIndex;
+    }
+    const int token = scanned.code;
+    where->begin.line = scanned.beginLine;
+    where->begin.column = scanned.beginColumn;
+    where->end.line = scanned.endLine;
+    where->end.column = scanned.endColumn;
+    switch (token) {
+    case HolidayParserPlan::token::NUMBER:
+    case HolidayParserPlan::token::MONTH:
+    case HolidayParserPlan::token::WDAY:
+        value->ival = scanned.value;
+        break;
+    case HolidayParserPlan::token::STRING:
+        value->sval = const_cast<char *>(stringBytes.constData()) + scannedStrings.at(scanned.value).offset;
+        break;
+    case HolidayParserPlan::token::CATEGORY:
+    case HolidayParserPlan::token::CALENDAR:
+        value->cval = scanned.word;
+        break;
+    default:
+        break;
+    }
+    tokenLine = scanned.beginLine;
+    tokenColumn = scanned.beginColumn;
 
     QString problem;
     if (token == HolidayScannerPlan::LexicalError) {
-        const unsigned char byte = static_cast<unsigned char>(scanner->YYText()[0]);
+        const unsigned char byte = static_cast<unsigned char>(scanned.value);
         problem = (byte > 0x20 && byte < 0x7f) ? QStringLiteral("unexpected character '%1'").arg(QLatin1Char(char(byte)))
                                                 : QStringLiteral("unexpected byte 0x%1").arg(byte, 2, 16, QLatin1Char('0'));
     } else if (token == '(' || token == '[') {
@@ -272,30 +303,29 @@ int HolidayParserDriverPlan::nextToken(HolidayParserPlanValue *value, location *
     return HolidayParserPlan::token::YYUNDEF;
 }
 
-QString HolidayParserDriverPlan::takeString(char *bytes)
+QString HolidayParserDriverPlan::takeString(const char *bytes)
 {
-    const std::unique_ptr<char[]> owner(bytes);
     if (!bytes) {
         return QString();
     }
+    // Replayed strings come in scanning order; anything else is decoded anew.
     const int index = stringsTaken++;
-    if (index < decodedStrings.size() && qstrcmp(decodedStrings.at(index).bytes.constData(), bytes) == 0) {
-        return decodedStrings.at(index).text;
+    if (index < scannedStrings.size() && stringBytes.constData() + scannedStrings.at(index).offset == bytes) {
+        ScannedString &string = scannedStrings[index];
+        if (!string.decoded) {
+            string.text = QString::fromUtf8(bytes);
+            string.decoded = true;
+        }
+        return string.text;
     }
-    DecodedString decoded{QByteArray(bytes), QString::fromUtf8(bytes)};
-    if (index < decodedStrings.size()) {
-        decodedStrings[index] = decoded;
-    } else {
-        decodedStrings.append(decoded);
-    }
-    return decoded.text;
+    return QString::fromUtf8(bytes);
 }
 
-const QStringList &HolidayParserDriverPlan::sharedCategories()
+int HolidayParserDriverPlan::sharedCategories()
 {
-    for (const QStringList &list : qAsConst(categoryLists)) {
-        if (list == eventCategories) {
-            return list;
+    for (int i = 0; i < categoryLists.size(); ++i) {
+        if (categoryLists.at(i) == eventCategories) {
+            return i;
         }
     }
     QStringList copy; // a copy of its own, so that eventCategories stays unshared
@@ -304,7 +334,7 @@ const QStringList &HolidayParserDriverPlan::sharedCategories()
         copy.append(category);
     }
     categoryLists.append(copy);
-    return categoryLists.last();
+    return categoryLists.size() - 1;
 }
 
 bool HolidayParserDriverPlan::takeLexicalError()
@@ -314,11 +344,59 @@ bool HolidayParserDriverPlan::takeLexicalError()
     return pending;
 }
 
-void HolidayParserDriverPlan::runPass()
+void HolidayParserDriverPlan::scanTokens()
 {
     ByteBuffer buffer(fileContents.constData(), scannedLength);
     std::istream stream(&buffer);
     scanner->yyrestart(&stream);
+    // Positions as the parser starts them in every pass: line 1, column 1.
+    location where;
+    where.initialize(narrowPath.get());
+    HolidayParserPlan::semantic_type value;
+    // Holiday files run at about nine bytes per token.
+    scannedTokens.reserve(std::size_t(scannedLength) / 8 + 16);
+    for (;;) {
+        const int code = scanner->lex(&value, &where);
+        ScannedToken token{code, 0, nullptr, int(where.begin.line), int(where.begin.column), int(where.end.line),
+                           int(where.end.column)};
+        switch (code) {
+        case HolidayParserPlan::token::NUMBER:
+        case HolidayParserPlan::token::MONTH:
+        case HolidayParserPlan::token::WDAY:
+            token.value = value.ival;
+            break;
+        case HolidayParserPlan::token::STRING: {
+            const std::unique_ptr<char[]> owner(value.sval);
+            token.value = scannedStrings.size();
+            scannedStrings.append(ScannedString{int(stringBytes.size()), QString(), false});
+            stringBytes.append(value.sval, int(std::strlen(value.sval)) + 1);
+            break;
+        }
+        case HolidayParserPlan::token::CATEGORY:
+        case HolidayParserPlan::token::CALENDAR:
+            token.word = value.cval;
+            break;
+        case HolidayScannerPlan::LexicalError:
+            token.value = static_cast<unsigned char>(scanner->YYText()[0]);
+            break;
+        default:
+            break;
+        }
+        scannedTokens.push_back(token);
+        // The parser stops at a lexical error: nothing after it is ever read.
+        if (code == HolidayParserPlan::token::END || code == HolidayScannerPlan::LexicalError) {
+            break;
+        }
+    }
+    scannedTokens.shrink_to_fit();
+    stringBytes.squeeze();
+    // The scanner must not keep a pointer to the stream past this function.
+    scanner->yyrestart(static_cast<std::istream *>(nullptr));
+}
+
+void HolidayParserDriverPlan::runPass()
+{
+    replayIndex = 0;
     passEvents.clear();
     stringsTaken = 0;
     nestingDepth = 0;
@@ -326,8 +404,6 @@ void HolidayParserDriverPlan::runPass()
     tokenLine = 0;
     tokenColumn = 0;
     parser->parse();
-    // The scanner must not keep a pointer to the stream past this pass.
-    scanner->yyrestart(static_cast<std::istream *>(nullptr));
 }
 
 void HolidayParserDriverPlan::readMetadata()
@@ -382,7 +458,7 @@ void HolidayParserDriverPlan::evaluate()
 
 void HolidayParserDriverPlan::addEventDay(int jd, int shift, int duration)
 {
-    if (metadataOnly || eventCalendar != calendarName) {
+    if (!ruleInPass) {
         return;
     }
     const int start = add(jd, shift);
@@ -404,8 +480,14 @@ void HolidayParserDriverPlan::addHoliday(const QDate &start, int duration)
     data.duration = duration;
     data.name = eventName;
     data.description = eventName;
-    data.categories = sharedCategories();
-    data.dayType = eventCategories.contains(QLatin1String("public")) ? Holiday::DayOff : Holiday::WorkingDay;
+    // The categories and day type are those of the rule: looked up at its first
+    // holiday of the pass, reused for the others.
+    if (ruleCategories < 0) {
+        ruleCategories = sharedCategories();
+        ruleDayType = eventCategories.contains(QLatin1String("public")) ? Holiday::DayOff : Holiday::WorkingDay;
+    }
+    data.categories = categoryLists.at(ruleCategories);
+    data.dayType = ruleDayType;
     results.append(holiday);
 }
 
@@ -568,7 +650,7 @@ void HolidayParserDriverPlan::forEachAnchor(Function function)
 
 void HolidayParserDriverPlan::addDateEvent(int offset, int condition, int duration)
 {
-    if (metadataOnly || eventCalendar != calendarName) {
+    if (!ruleInPass) {
         return;
     }
     forEachAnchor([&](int year, int month, int day, int jd) {
@@ -593,7 +675,7 @@ int HolidayParserDriverPlan::shiftDays(int year, int month, int day, int conditi
 
 void HolidayParserDriverPlan::addRelativeWeekdayEvent(int occurrence, int weekday, int offset, int duration)
 {
-    if (metadataOnly || eventCalendar != calendarName) {
+    if (!ruleInPass) {
         return;
     }
     forEachAnchor([&](int, int, int, int jd) {
@@ -604,7 +686,7 @@ void HolidayParserDriverPlan::addRelativeWeekdayEvent(int occurrence, int weekda
 void HolidayParserDriverPlan::addWeekdayInMonthEvent(int occurrence, int weekday, int month, int offset,
                                                      int duration)
 {
-    if (metadataOnly || eventCalendar != calendarName) {
+    if (!ruleInPass) {
         return;
     }
     const int year = currentYear;
@@ -641,7 +723,7 @@ void HolidayParserDriverPlan::addWeekdayInMonthEvent(int occurrence, int weekday
 
 void HolidayParserDriverPlan::addEasterEvent(int offset, int duration)
 {
-    if (metadataOnly || eventCalendar != calendarName) {
+    if (!ruleInPass) {
         return;
     }
     if (eventCalendar == QLatin1String("gregorian")) {
@@ -653,7 +735,7 @@ void HolidayParserDriverPlan::addEasterEvent(int offset, int duration)
 
 void HolidayParserDriverPlan::addPaschaEvent(int offset, int duration)
 {
-    if (metadataOnly || eventCalendar != calendarName) {
+    if (!ruleInPass) {
         return;
     }
     if (eventCalendar == QLatin1String("gregorian") || eventCalendar == QLatin1String("julian")) {

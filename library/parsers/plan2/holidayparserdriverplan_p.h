@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Festrel
 {
@@ -83,15 +84,16 @@ public:
     void reportError(const location &where, const QString &message);
 
     /**
-     * The parser's lexer hook: the scanner's next token. A byte that starts no
+     * The parser's lexer hook: the next of the tokens the scanner delivered for
+     * the file, with its value and location. A byte that starts no
      * token, or brackets nested too deeply, is reported here and handed to the
      * parser as an undefined token, which ends the pass like a syntax error.
      */
     int nextToken(HolidayParserPlanValue *value, location *where);
     /** Whether the undefined token the parser stumbled on was reported already. */
     bool takeLexicalError();
-    /** The text of a STRING token, decoded from UTF-8; releases @p bytes. */
-    QString takeString(char *bytes);
+    /** The text of a STRING token, decoded from UTF-8; its bytes belong to the driver. */
+    QString takeString(const char *bytes);
 
     static int calendarKindFromName(const QString &name);
 
@@ -102,10 +104,11 @@ protected:
     void useCalendar(int kind) override;
 
 private:
+    void scanTokens();
     void runPass();
     void addEventDay(int jd, int shift, int duration);
     void addHoliday(const QDate &start, int duration);
-    const QStringList &sharedCategories();
+    int sharedCategories();
     QDate easterDate(int year);
     QDate paschaDate(int year);
     int shiftDays(int year, int month, int day, int condition) const;
@@ -148,16 +151,41 @@ private:
     bool lexicalErrorPending = false;
     int tokenLine = 0;
     int tokenColumn = 0;
-    // Every pass reads the same strings in the same order, so each is decoded
-    // once and compared byte for byte afterwards.
-    struct DecodedString {
-        QByteArray bytes;
-        QString text;
+    // The file's tokens, scanned once by the constructor. Every pass reads the
+    // same bytes, so the scanner would deliver the same tokens every time; the
+    // parser replays this list instead. It ends with the end token, or with the
+    // first byte that starts no token, after which the parser reads nothing.
+    struct ScannedToken {
+        int code;
+        int value; // NUMBER, MONTH, WDAY: the number; STRING: index into scannedStrings;
+                   // LexicalError: the byte
+        const char *word; // CATEGORY, CALENDAR: the constant canonical word
+        int beginLine;
+        int beginColumn;
+        int endLine;
+        int endColumn;
     };
-    QVector<DecodedString> decodedStrings;
+    std::vector<ScannedToken> scannedTokens;
+    std::size_t replayIndex = 0;
+    // The texts of the STRING tokens: their bytes, each followed by a NUL, in
+    // one array, and each text decoded when a pass first takes it.
+    QByteArray stringBytes;
+    struct ScannedString {
+        int offset; // in stringBytes
+        QString text;
+        bool decoded;
+    };
+    QVector<ScannedString> scannedStrings;
+    // Strings are taken in the order they were scanned: the next one is here.
     int stringsTaken = 0;
     // Category lists of the file's rules, shared by all their holidays.
     QVector<QStringList> categoryLists;
+    // Of the rule being read: whether this pass evaluates it (its calendar is
+    // the pass's, outside the metadata pass), the index of its categories in
+    // categoryLists (-1 until its first holiday) and its day type.
+    bool ruleInPass = false;
+    int ruleCategories = -1;
+    Holiday::DayType ruleDayType = Holiday::WorkingDay;
     int lastResultCount = 0;
     bool recordingProblems = false;
     QList<HolidayFileProblem> recordedProblems;
