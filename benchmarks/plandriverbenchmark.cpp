@@ -111,3 +111,82 @@ static void BM_PlanDriver_construct(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PlanDriver_construct);
+
+// The floor for one pass: a plain table-driven scan of the same bytes, with a
+// 256-entry class table and a four-state machine that counts words, numbers,
+// strings and single-character tokens, and skips blanks and comments. No
+// engine that reads the file can be much faster than this.
+static void BM_PlanDriver_byteScanFloor(benchmark::State &state)
+{
+    enum Class : unsigned char { Blank, Letter, Digit, Quote, Hash, Newline, Other };
+    struct Table {
+        unsigned char classes[256];
+        constexpr Table()
+            : classes()
+        {
+            for (int c = 0; c < 256; ++c) {
+                classes[c] = Other;
+            }
+            classes[int(' ')] = classes[int('\t')] = classes[int('\r')] = Blank;
+            classes[int('\n')] = Newline;
+            for (int c = 'a'; c <= 'z'; ++c) {
+                classes[c] = classes[c - 'a' + 'A'] = Letter;
+            }
+            for (int c = '0'; c <= '9'; ++c) {
+                classes[c] = Digit;
+            }
+            classes[int('"')] = Quote;
+            classes[int('#')] = Hash;
+        }
+    };
+    static constexpr Table table;
+    const QByteArray bytes = fileBytes(benchFile);
+    int tokens = 0;
+    for (auto _ : state) {
+        enum { Between, InWord, InString, InComment } mode = Between;
+        tokens = 0;
+        for (const char byte : bytes) {
+            const unsigned char c = table.classes[static_cast<unsigned char>(byte)];
+            switch (mode) {
+            case Between:
+                if (c == Letter || c == Digit) {
+                    mode = InWord;
+                    ++tokens;
+                } else if (c == Quote) {
+                    mode = InString;
+                    ++tokens;
+                } else if (c == Hash) {
+                    mode = InComment;
+                } else if (c == Other) {
+                    ++tokens;
+                }
+                break;
+            case InWord:
+                if (c != Letter && c != Digit) {
+                    mode = Between;
+                    if (c == Quote) {
+                        mode = InString;
+                        ++tokens;
+                    } else if (c == Other) {
+                        ++tokens;
+                    }
+                }
+                break;
+            case InString:
+                if (c == Quote) {
+                    mode = Between;
+                }
+                break;
+            case InComment:
+                if (c == Newline) {
+                    mode = Between;
+                }
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(tokens);
+    }
+    state.counters["tokens/pass"] = tokens;
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_PlanDriver_byteScanFloor);
