@@ -1,12 +1,5 @@
-// Golden years: for a few regions and years, tests/data/golden/<code>_<year>.tsv
-// holds the holidays of that year, checked by hand against the law, in the
-// tab-separated form of the festrel program's holidays command without seasons
-// (start, end, days, day type, categories, name; sorted by start date, holidays
-// of one day in file order). A change of a holiday file or of the engine that
-// alters one of these years shows up here line by line.
-
-#include "holiday.h"
-#include "holidayparserdriverplan_p.h"
+#include "holidayregion.h"
+#include "testdatalocations.h"
 
 #include <QtTest>
 
@@ -16,27 +9,30 @@ using namespace Festrel;
 
 namespace
 {
-const QString goldenDir = QStringLiteral(FESTREL_TEST_DATA "/golden");
-const QString planDir = QStringLiteral(FESTREL_TEST_DATA "/../../library/data/plan2");
+const QString goldenFolder = QStringLiteral(FESTREL_TEST_DATA "/golden");
 
-QStringList tsvLines(HolidayList holidays)
+// One holiday as a line of a golden file.
+QString goldenLine(const Holiday &holiday)
 {
-    std::stable_sort(holidays.begin(), holidays.end());
-    QStringList lines;
-    for (const Holiday &holiday : holidays) {
-        lines << QStringList{
-            holiday.observedStartDate().toString(Qt::ISODate),
-            holiday.observedEndDate().toString(Qt::ISODate),
-            QString::number(holiday.duration()),
-            holiday.dayType() == Holiday::DayOff ? QStringLiteral("DayOff") : QStringLiteral("WorkingDay"),
-            holiday.categoryList().join(QLatin1Char(',')),
-            holiday.name(),
-        }.join(QLatin1Char('\t'));
-    }
-    return lines;
+    const QStringList fields{
+        holiday.observedStartDate().toString(Qt::ISODate),
+        holiday.observedEndDate().toString(Qt::ISODate),
+        QString::number(holiday.duration()),
+        holiday.dayType() == Holiday::DayOff ? QStringLiteral("DayOff") : QStringLiteral("WorkingDay"),
+        holiday.categoryList().join(QLatin1Char(',')),
+        holiday.name(),
+    };
+    return fields.join(QLatin1Char('\t'));
 }
 } // namespace
 
+/*
+ * tests/data/golden/<code>_<year>.tsv holds the holidays of one region and
+ * Gregorian year without seasons, one per line:
+ *   START  END  DURATION  DayOff|WorkingDay  CATEGORIES  NAME
+ * separated by tabs, dates as yyyy-MM-dd, categories joined with ",", sorted by
+ * start date and, on one day, in the order of the holiday file.
+ */
 class GoldenYearsTest : public QObject
 {
     Q_OBJECT
@@ -44,32 +40,56 @@ class GoldenYearsTest : public QObject
 private Q_SLOTS:
     void year_data()
     {
+        QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("year");
-        const QStringList files = QDir(goldenDir).entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
-        QVERIFY(!files.isEmpty());
-        for (const QString &file : files) {
-            const QString base = file.chopped(4);
-            const int cut = base.lastIndexOf(QLatin1Char('_'));
-            QTest::newRow(qPrintable(base)) << base.left(cut) << base.mid(cut + 1).toInt();
+        const QFileInfoList files = QDir(goldenFolder).entryInfoList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
+        if (files.isEmpty()) {
+            QSKIP("no golden year exists yet");
+        }
+        for (const QFileInfo &file : files) {
+            const QString base = file.completeBaseName();
+            const int separator = base.lastIndexOf(QLatin1Char('_'));
+            QTest::newRow(qPrintable(base)) << file.absoluteFilePath() << base.left(separator) << base.mid(separator + 1).toInt();
         }
     }
-
     void year()
     {
+        QFETCH(QString, path);
         QFETCH(QString, code);
         QFETCH(int, year);
-        QFile golden(goldenDir + QLatin1Char('/') + code + QLatin1Char('_') + QString::number(year) + QLatin1String(".tsv"));
-        QVERIFY(golden.open(QIODevice::ReadOnly));
-        const QStringList expected = QString::fromUtf8(golden.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(year >= 1 && year <= 9999, "the file name does not end in _<year>.tsv");
 
-        HolidayParserDriverPlan driver(planDir + QLatin1String("/holiday_") + code);
-        const QStringList actual = tsvLines(driver.collect(QDate(year, 1, 1), QDate(year, 12, 31)));
-        for (int i = 0; i < std::min(expected.size(), actual.size()); ++i)
-            QCOMPARE(actual.at(i), expected.at(i));
-        QCOMPARE(actual.size(), expected.size());
+        QFile golden(path);
+        QVERIFY(golden.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList expected = QString::fromUtf8(golden.readAll()).split(QLatin1Char('\n'));
+        expected.removeAll(QString());
+
+        const HolidayRegion region(code);
+        QVERIFY2(region.isValid(), qPrintable(code + QLatin1String(" has no holiday file")));
+        HolidayList holidays = region.rawHolidays(QDate(year, 1, 1), QDate(year, 12, 31));
+        std::stable_sort(holidays.begin(), holidays.end());
+        QStringList actual;
+        for (const Holiday &holiday : qAsConst(holidays)) {
+            actual.append(goldenLine(holiday));
+        }
+
+        for (int line = 0; line < std::max(expected.size(), actual.size()); ++line) {
+            const QString want = line < expected.size() ? expected.at(line) : QStringLiteral("(end of file)");
+            const QString got = line < actual.size() ? actual.at(line) : QStringLiteral("(no more holidays)");
+            if (want != got) {
+                QFAIL(qPrintable(QStringLiteral("line %1\n   expected: %2\n   actual:   %3").arg(line + 1).arg(want, got)));
+            }
+        }
     }
 };
 
-QTEST_GUILESS_MAIN(GoldenYearsTest)
+int main(int argc, char *argv[])
+{
+    const TestDataLocations locations;
+    QCoreApplication app(argc, argv);
+    GoldenYearsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "goldenyearstest.moc"

@@ -52,7 +52,8 @@ char *stringValue(const char *text, int length)
 %option c++
 %option prefix="HolidayScanner"
 %option case-insensitive
-%option 8bit
+%option 8bit batch never-interactive
+%option full ecs
 %option noyywrap nounput noinput nodefault
 %option warn
 
