@@ -158,6 +158,7 @@ void HolidayParserDriverPlan::startEvent(const QString &name)
     eventCategories.erase(eventCategories.begin(), eventCategories.end());
     eventName = name;
     ruleCategories = -1;
+    headerDone = true;
 }
 
 void HolidayParserDriverPlan::addEventCategory(const QString &category)
@@ -310,6 +311,12 @@ QString HolidayParserDriverPlan::takeString(const char *bytes)
     }
     // Replayed strings come in scanning order; anything else is decoded anew.
     const int index = stringsTaken++;
+    // In the header pass only the header's texts are seen: holiday names go
+    // nowhere, and a named reference finds nothing, since no holiday is added.
+    // So rule strings are left for the first evaluation pass to decode.
+    if (metadataOnly && headerDone) {
+        return QString();
+    }
     if (index < scannedStrings.size() && stringBytes.constData() + scannedStrings.at(index).offset == bytes) {
         ScannedString &string = scannedStrings[index];
         if (!string.decoded) {
@@ -399,6 +406,7 @@ void HolidayParserDriverPlan::runPass()
     replayIndex = 0;
     passEvents.clear();
     stringsTaken = 0;
+    headerDone = false;
     nestingDepth = 0;
     lexicalErrorPending = false;
     tokenLine = 0;

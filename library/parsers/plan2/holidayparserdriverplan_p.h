@@ -178,6 +178,8 @@ private:
     QVector<ScannedString> scannedStrings;
     // Strings are taken in the order they were scanned: the next one is here.
     int stringsTaken = 0;
+    // Whether the pass has met its first holiday line.
+    bool headerDone = false;
     // Category lists of the file's rules, shared by all their holidays.
     QVector<QStringList> categoryLists;
     // Of the rule being read: whether this pass evaluates it (its calendar is
