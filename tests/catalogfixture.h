@@ -1,0 +1,42 @@
+#ifndef FESTREL_CATALOGFIXTURE_H
+#define FESTREL_CATALOGFIXTURE_H
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+// A temporary generic data location with translation catalogs laid out the
+// way the library looks for them, and a pinned system locale. Build it in
+// main() before the application object: the library loads its catalogs
+// while that object is constructed.
+class CatalogFixture
+{
+public:
+    explicit CatalogFixture(const QByteArray &localeName)
+    {
+        qputenv("LC_ALL", localeName);
+        qunsetenv("LANGUAGE");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.path()));
+        // An empty directory, so catalogs installed on the machine stay out.
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(m_systemDirs.path()));
+    }
+
+    // Installs @p sourceFile as the catalog of @p language.
+    bool addCatalog(const QString &language, const QString &sourceFile) const
+    {
+        const QString dir = m_home.path() + QLatin1String("/locale/") + language + QLatin1String("/LC_MESSAGES");
+        return QDir().mkpath(dir) && QFile::copy(sourceFile, dir + QLatin1String("/libfestrel5_qt.qm"));
+    }
+
+    // The compiled test catalog of @p language (tests/data/i18n/catalog_<language>.ts).
+    static QString testCatalog(const QString &language)
+    {
+        return QStringLiteral(FESTREL_TEST_CATALOGS "/catalog_") + language + QLatin1String(".qm");
+    }
+
+private:
+    QTemporaryDir m_home;
+    QTemporaryDir m_systemDirs;
+};
+
+#endif

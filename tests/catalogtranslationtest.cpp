@@ -1,0 +1,158 @@
+// The shipped catalogs: complete in every language, and found by the
+// library's lookups, whose contexts and comments must match them letter for
+// letter.
+
+#include "astroseasons.h"
+#include "catalogfixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+using namespace Festrel;
+
+namespace
+{
+struct Message {
+    QString context;
+    QString source;
+    QString comment;
+    QString translation;
+    QString type; // "unfinished", "vanished", "obsolete" or empty
+};
+
+QList<Message> readCatalogSource(const QString &path, QString *error)
+{
+    QList<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+                messages.append(message);
+            }
+            continue;
+        }
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("context")) {
+            context.clear();
+        } else if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            message = Message{context, QString(), QString(), QString(), QString()};
+        } else if (name == QLatin1String("source")) {
+            message.source = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            message.comment = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            message.translation = xml.readElementText();
+        }
+    }
+    if (xml.hasError()) {
+        *error = xml.errorString();
+    }
+    return messages;
+}
+
+QStringList keysOf(const QList<Message> &messages)
+{
+    QStringList keys;
+    for (const Message &message : messages) {
+        keys.append(message.context + QLatin1Char('|') + message.source + QLatin1Char('|') + message.comment);
+    }
+    keys.sort();
+    return keys;
+}
+
+QStringList placeholders(const QString &text)
+{
+    QStringList found;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("%\\d")).globalMatch(text);
+    while (it.hasNext()) {
+        found.append(it.next().captured());
+    }
+    found.sort();
+    return found;
+}
+
+const QString translationsDir = QStringLiteral(FESTREL_TRANSLATIONS_DIR);
+} // namespace
+
+class CatalogTranslationTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sourcesComplete_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QStringList files = QDir(translationsDir).entryList({QStringLiteral("libfestrel5_qt_*.ts")});
+        QVERIFY(!files.isEmpty());
+        for (const QString &file : files) {
+            QTest::newRow(qPrintable(file)) << file;
+        }
+    }
+    void sourcesComplete()
+    {
+        QFETCH(QString, file);
+        QString error;
+        const QList<Message> messages = readCatalogSource(translationsDir + QLatin1Char('/') + file, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        for (const Message &message : messages) {
+            const QString key = message.context + QLatin1Char('|') + message.source;
+            QVERIFY2(message.type.isEmpty(), qPrintable(key + QLatin1String(" is ") + message.type));
+            QVERIFY2(!message.translation.isEmpty(), qPrintable(key + QLatin1String(" has no translation")));
+            QCOMPARE(placeholders(message.translation), placeholders(message.source));
+        }
+        // German is the reference: every language translates the same keys.
+        const QList<Message> reference = readCatalogSource(translationsDir + QLatin1String("/libfestrel5_qt_de.ts"), &error);
+        QCOMPARE(keysOf(messages), keysOf(reference));
+    }
+
+    void lookups_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("marchEquinox");
+        QTest::addRow("de") << "de" << QString::fromUtf8("März-Tagundnachtgleiche");
+        QTest::addRow("fr") << "fr" << QString::fromUtf8("Équinoxe de mars");
+        QTest::addRow("es") << "es" << QString::fromUtf8("Equinoccio de marzo");
+        QTest::addRow("it") << "it" << QString::fromUtf8("Equinozio di marzo");
+        QTest::addRow("nl") << "nl" << QString::fromUtf8("Maartequinox");
+        QTest::addRow("pt_BR") << "pt_BR" << QString::fromUtf8("Equinócio de março");
+    }
+    void lookups()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, marchEquinox);
+
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(FESTREL_BUILD_DATA_DIR "/locale/") + language
+                                + QLatin1String("/LC_MESSAGES/libfestrel5_qt.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        QCOMPARE(AstroSeasons::seasonName(AstroSeasons::MarchEquinox), marchEquinox);
+        QCoreApplication::removeTranslator(&translator);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // No catalogs for the loader: the test installs each language itself.
+    const CatalogFixture fixture("C");
+    QCoreApplication app(argc, argv);
+    CatalogTranslationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "catalogtranslationtest.moc"
