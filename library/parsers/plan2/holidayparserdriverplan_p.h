@@ -1,12 +1,14 @@
 #ifndef FESTREL_HOLIDAYPARSERDRIVERPLAN_P_H
 #define FESTREL_HOLIDAYPARSERDRIVERPLAN_P_H
 
+#include "holidayfileproblem_p.h"
 #include "holidayparserdriver_p.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 #include <string>
@@ -16,14 +18,7 @@ namespace Festrel
 class HolidayParserPlan;
 class HolidayScannerPlan;
 class location;
-
-/** One problem found in a holiday file, with its place where one is known (line and column from 1, else 0). */
-struct HolidayFileProblem {
-    QString fileName;
-    int line = 0;
-    int column = 0;
-    QString message;
-};
+union HolidayParserPlanValue;
 
 /**
  * Driver for holiday files in the plan format.
@@ -78,9 +73,17 @@ public:
     bool leapYear(int year) const;
     const std::string &filePath() const;
 
+    /** A syntax error at @p where, from the parser. */
     void reportError(const location &where, const QString &message);
-    /** A byte that starts no token; reported like a syntax error, and the pass ends. */
-    void reportLexicalError(const location &where, unsigned char byte);
+
+    /**
+     * The parser's lexer hook: the scanner's next token. A byte that starts no
+     * token, or brackets nested too deeply, is reported here and handed to the
+     * parser as an undefined token, which ends the pass like a syntax error.
+     */
+    int nextToken(HolidayParserPlanValue *value, location *where);
+    /** Whether the undefined token the parser stumbled on was reported already. */
+    bool takeLexicalError();
 
     static int calendarKindFromName(const QString &name);
 
@@ -101,6 +104,8 @@ private:
     template<typename Function>
     void forEachAnchor(Function function);
 
+    friend QList<HolidayFileProblem> checkHolidayFile(const QString &filePath, int firstYear, int lastYear);
+
     QByteArray fileContents;
     QStringList fileCalendars;
     QString calendarName;
@@ -119,10 +124,23 @@ private:
     int eventDay = 0;
     std::unique_ptr<std::string> narrowPath;
 
-    // Where the occurrences of the current pass begin in results, so that a
-    // named reference sees only its own calendar and year.
-    int passStart = 0;
-    QList<HolidayFileProblem> metadataProblems;
+    // The bytes a pass scans: the file up to its first NUL byte.
+    int scannedLength = 0;
+    // Occurrences the current pass has produced, in or out of the window, for
+    // named references ("[\"Whit Sunday\"]"), in the order produced.
+    struct PassEvent {
+        QString name;
+        int jd;
+    };
+    QVector<PassEvent> passEvents;
+    // An explicit year in the rule's date ("on 27.10.2010").
+    bool eventYearExplicit = false;
+    int nestingDepth = 0;
+    bool lexicalErrorPending = false;
+    int tokenLine = 0;
+    int tokenColumn = 0;
+    bool recordingProblems = false;
+    QList<HolidayFileProblem> recordedProblems;
 };
 
 } // namespace Festrel
