@@ -2,7 +2,14 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <new>
+
+// Counts every heap allocation of the program, C++ and C alike (Qt's
+// containers allocate with malloc), by wrapping glibc's allocator.
+extern "C" {
+void *__libc_malloc(std::size_t size);
+void *__libc_calloc(std::size_t count, std::size_t size);
+void *__libc_realloc(void *pointer, std::size_t size);
+}
 
 namespace
 {
@@ -14,36 +21,22 @@ std::uint64_t allocationCount()
     return allocations.load(std::memory_order_relaxed);
 }
 
-void *operator new(std::size_t size)
+extern "C" {
+void *malloc(std::size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
+    return __libc_malloc(size);
 }
 
-void *operator new[](std::size_t size)
+void *calloc(std::size_t count, std::size_t size)
 {
-    return operator new(size);
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
 }
 
-void operator delete(void *p) noexcept
+void *realloc(void *pointer, std::size_t size)
 {
-    std::free(p);
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(pointer, size);
 }
-
-void operator delete[](void *p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void *p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void *p, std::size_t) noexcept
-{
-    std::free(p);
 }

@@ -142,7 +142,9 @@ void HolidayParserDriverPlan::setRegionDescription(const QString &description)
 
 void HolidayParserDriverPlan::startEvent(const QString &name)
 {
-    eventCategories = QStringList();
+    // Emptied in place: holidays hold shared copies from categoryLists, never
+    // this list, so it keeps its storage from rule to rule.
+    eventCategories.erase(eventCategories.begin(), eventCategories.end());
     eventName = name;
 }
 
@@ -260,6 +262,41 @@ int HolidayParserDriverPlan::nextToken(HolidayParserPlanValue *value, location *
     return HolidayParserPlan::token::YYUNDEF;
 }
 
+QString HolidayParserDriverPlan::takeString(char *bytes)
+{
+    const std::unique_ptr<char[]> owner(bytes);
+    if (!bytes) {
+        return QString();
+    }
+    const int index = stringsTaken++;
+    if (index < decodedStrings.size() && qstrcmp(decodedStrings.at(index).bytes.constData(), bytes) == 0) {
+        return decodedStrings.at(index).text;
+    }
+    DecodedString decoded{QByteArray(bytes), QString::fromUtf8(bytes)};
+    if (index < decodedStrings.size()) {
+        decodedStrings[index] = decoded;
+    } else {
+        decodedStrings.append(decoded);
+    }
+    return decoded.text;
+}
+
+const QStringList &HolidayParserDriverPlan::sharedCategories()
+{
+    for (const QStringList &list : qAsConst(categoryLists)) {
+        if (list == eventCategories) {
+            return list;
+        }
+    }
+    QStringList copy; // a copy of its own, so that eventCategories stays unshared
+    copy.reserve(eventCategories.size());
+    for (const QString &category : qAsConst(eventCategories)) {
+        copy.append(category);
+    }
+    categoryLists.append(copy);
+    return categoryLists.last();
+}
+
 bool HolidayParserDriverPlan::takeLexicalError()
 {
     const bool pending = lexicalErrorPending;
@@ -273,6 +310,7 @@ void HolidayParserDriverPlan::runPass()
     std::istream stream(&buffer);
     scanner->yyrestart(&stream);
     passEvents.clear();
+    stringsTaken = 0;
     nestingDepth = 0;
     lexicalErrorPending = false;
     tokenLine = 0;
@@ -318,6 +356,7 @@ void HolidayParserDriverPlan::readMetadata()
 
 void HolidayParserDriverPlan::evaluate()
 {
+    results.reserve(lastResultCount);
     for (const QString &name : qAsConst(fileCalendars)) {
         calendarName = name;
         useCalendar(calendarKindFromName(name));
@@ -328,6 +367,7 @@ void HolidayParserDriverPlan::evaluate()
             runPass();
         }
     }
+    lastResultCount = results.size();
 }
 
 void HolidayParserDriverPlan::addEventDay(int jd, int shift, int duration)
@@ -354,7 +394,7 @@ void HolidayParserDriverPlan::addHoliday(const QDate &start, int duration)
     data.duration = duration;
     data.name = eventName;
     data.description = eventName;
-    data.categories = eventCategories;
+    data.categories = sharedCategories();
     data.dayType = eventCategories.contains(QLatin1String("public")) ? Holiday::DayOff : Holiday::WorkingDay;
     results.append(holiday);
 }

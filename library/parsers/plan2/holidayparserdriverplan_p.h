@@ -84,6 +84,8 @@ public:
     int nextToken(HolidayParserPlanValue *value, location *where);
     /** Whether the undefined token the parser stumbled on was reported already. */
     bool takeLexicalError();
+    /** The text of a STRING token, decoded from UTF-8; releases @p bytes. */
+    QString takeString(char *bytes);
 
     static int calendarKindFromName(const QString &name);
 
@@ -97,6 +99,7 @@ private:
     void runPass();
     void addEventDay(int jd, int shift, int duration);
     void addHoliday(const QDate &start, int duration);
+    const QStringList &sharedCategories();
     QDate easterDate(int year);
     QDate paschaDate(int year);
     int shiftDays(int year, int month, int day, int condition) const;
@@ -139,6 +142,17 @@ private:
     bool lexicalErrorPending = false;
     int tokenLine = 0;
     int tokenColumn = 0;
+    // Every pass reads the same strings in the same order, so each is decoded
+    // once and compared byte for byte afterwards.
+    struct DecodedString {
+        QByteArray bytes;
+        QString text;
+    };
+    QVector<DecodedString> decodedStrings;
+    int stringsTaken = 0;
+    // Category lists of the file's rules, shared by all their holidays.
+    QVector<QStringList> categoryLists;
+    int lastResultCount = 0;
     bool recordingProblems = false;
     QList<HolidayFileProblem> recordedProblems;
 };
