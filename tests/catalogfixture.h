@@ -28,6 +28,14 @@ public:
         return QDir().mkpath(dir) && QFile::copy(sourceFile, dir + QLatin1String("/libfestrel5_qt.qm"));
     }
 
+    // Installs a holiday file for @p regionCode, found ahead of the embedded ones.
+    bool addHolidayFile(const QString &regionCode, const QByteArray &content) const
+    {
+        const QString dir = m_home.path() + QLatin1String("/lyr5/libfestrel/plan2");
+        QFile file(dir + QLatin1String("/holiday_") + regionCode);
+        return QDir().mkpath(dir) && file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    }
+
     // The compiled test catalog of @p language (tests/data/i18n/catalog_<language>.ts).
     static QString testCatalog(const QString &language)
     {

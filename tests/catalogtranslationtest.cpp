@@ -4,6 +4,9 @@
 
 #include "astroseasons.h"
 #include "catalogfixture.h"
+#include "holidayregion.h"
+#include "lunarphase.h"
+#include "zodiac.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -125,24 +128,54 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("marchEquinox");
-        QTest::addRow("de") << "de" << QString::fromUtf8("März-Tagundnachtgleiche");
-        QTest::addRow("fr") << "fr" << QString::fromUtf8("Équinoxe de mars");
-        QTest::addRow("es") << "es" << QString::fromUtf8("Equinoccio de marzo");
-        QTest::addRow("it") << "it" << QString::fromUtf8("Equinozio di marzo");
-        QTest::addRow("nl") << "nl" << QString::fromUtf8("Maartequinox");
-        QTest::addRow("pt_BR") << "pt_BR" << QString::fromUtf8("Equinócio de março");
+        QTest::addColumn<QString>("fullMoon");
+        QTest::addColumn<QString>("pisces");
+        QTest::addColumn<QString>("piscesSymbol");
+        QTest::addColumn<QString>("scotlandPublic");
+        const auto row = [](const char *language, const char *marchEquinox, const char *fullMoon, const char *pisces,
+                            const char *piscesSymbol, const char *scotlandPublic) {
+            QTest::newRow(language) << QString::fromUtf8(language) << QString::fromUtf8(marchEquinox)
+                                    << QString::fromUtf8(fullMoon) << QString::fromUtf8(pisces)
+                                    << QString::fromUtf8(piscesSymbol) << QString::fromUtf8(scotlandPublic);
+        };
+        row("de", "März-Tagundnachtgleiche", "Vollmond", "Fische", "Fische", "Schottland - Gesetzlich");
+        row("fr", "Équinoxe de mars", "Pleine lune", "Poissons", "poissons", "Écosse - Jours fériés");
+        row("es", "Equinoccio de marzo", "Luna llena", "Piscis", "peces", "Escocia - Oficial");
+        row("it", "Equinozio di marzo", "Luna piena", "Pesci", "pesci", "Scozia - Pubblico");
+        row("nl", "Maartequinox", "Volle maan", "Vissen", "vissen", "Schotland - Wettelijk");
+        row("pt_BR", "Equinócio de março", "Lua cheia", "Peixes", "peixes", "Escócia - Oficial");
     }
     void lookups()
     {
         QFETCH(QString, language);
         QFETCH(QString, marchEquinox);
+        QFETCH(QString, fullMoon);
+        QFETCH(QString, pisces);
+        QFETCH(QString, piscesSymbol);
+        QFETCH(QString, scotlandPublic);
 
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral(FESTREL_BUILD_DATA_DIR "/locale/") + language
                                 + QLatin1String("/LC_MESSAGES/libfestrel5_qt.qm")));
         QVERIFY(QCoreApplication::installTranslator(&translator));
+
         QCOMPARE(AstroSeasons::seasonName(AstroSeasons::MarchEquinox), marchEquinox);
+        QCOMPARE(LunarPhase::phaseName(LunarPhase::FullMoon), fullMoon);
+        QCOMPARE(Zodiac::signName(Zodiac::Pisces), pisces);
+        QCOMPARE(Zodiac::signSymbol(Zodiac::Pisces), piscesSymbol);
+        // Composed from the subdivision table, the type table and "%1 - %2".
+        QCOMPARE(HolidayRegion::name(QStringLiteral("gb-sct_en-gb_public")), scotlandPublic);
+        // A name declared in the file is shown as written, although the
+        // same text has a translation as a table entry.
+        QCOMPARE(HolidayRegion::name(QStringLiteral("de-by_de")), QStringLiteral("Germany, Bavaria"));
+
         QCoreApplication::removeTranslator(&translator);
+    }
+
+    void sourceTextsWithoutCatalog()
+    {
+        QCOMPARE(HolidayRegion::name(QStringLiteral("gb-sct_en-gb_public")), QStringLiteral("Scotland - Public"));
+        QCOMPARE(Zodiac::signSymbol(Zodiac::Pisces), QStringLiteral("fish"));
     }
 };
 
@@ -150,6 +183,18 @@ int main(int argc, char **argv)
 {
     // No catalogs for the loader: the test installs each language itself.
     const CatalogFixture fixture("C");
+    const bool filesInstalled = fixture.addHolidayFile(QStringLiteral("gb-sct_en-gb_public"),
+                                                       "country \"GB-SCT\"\n"
+                                                       "language \"en_GB\"\n"
+                                                       "\"New Year's Day\" public on january 1\n")
+        && fixture.addHolidayFile(QStringLiteral("de-by_de"),
+                                  "country \"DE-BY\"\n"
+                                  "language \"de\"\n"
+                                  "name \"Germany, Bavaria\"\n"
+                                  "\"Neujahr\" public on january 1\n");
+    if (!filesInstalled) {
+        return 1;
+    }
     QCoreApplication app(argc, argv);
     CatalogTranslationTest test;
     return QTest::qExec(&test, argc, argv);
