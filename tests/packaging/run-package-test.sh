@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# usage: run-package-test.sh BUILD_DIR WORK_DIR
+# usage: run-package-test.sh SOURCE_DIR BUILD_DIR WORK_DIR
 # Builds the Debian package, unpacks it into a private root with dpkg -x and
 # runs the unpacked festrel program against the unpacked library.
 set -euo pipefail
-build=$1 work=$2
+source=$1 build=$2 work=$3
+
+# The Bavarian holidays of the embedded data; a test file until that ships.
+if [ -e "$source/library/data/plan2/holiday_de-by_de" ]; then
+    region=de-by_de day_off=2024-08-15
+else
+    region=$source/tests/data/cli/holiday_xa_en day_off=2024-05-01
+fi
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -21,8 +28,8 @@ for path in usr/bin/festrel usr/share/man/man1/festrel.1 usr/include/Festrel/hol
 done
 libdir=$(dirname "$(find "$root" -name 'libLyr5Festrel.so.*' | head -n 1)")
 
-echo "== unpacked festrel holidays de-by_de 2024"
+echo "== unpacked festrel holidays $region 2024"
 out=$(env -u FESTREL_REGION LC_ALL=C.UTF-8 LD_LIBRARY_PATH="$libdir" XDG_DATA_DIRS="$root/usr/share" \
-    XDG_DATA_HOME="$work/no-data" "$root/usr/bin/festrel" holidays de-by_de 2024)
+    XDG_DATA_HOME="$work/no-data" "$root/usr/bin/festrel" holidays "$region" 2024)
 echo "$out"
-grep -q '^2024-08-15 .* \* .*public' <<< "$out" || { echo "no day off on 2024-08-15 in the output"; exit 1; }
+grep -q "^$day_off .* \\* .*public" <<< "$out" || { echo "no day off on $day_off in the output"; exit 1; }
