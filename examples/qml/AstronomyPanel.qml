@@ -43,30 +43,44 @@ ColumnLayout {
         dateField.text = isoDate(day)
     }
 
-    // The time of an event in UTC, or in words why there is none.
+    // The time of an event in UTC, or in a word or two why there is none;
+    // dayText() says more.
     function eventText(time, isTwilight) {
         if (!ready)
             return "\u2013"
         if (!isNaN(time.getTime()))
             return time.toISOString().substring(11, 16) + " UTC"
         if (polarDay)
-            return isTwilight ? qsTr("none: polar day, the sun stays up")
-                              : qsTr("none: polar day, the sun does not set")
+            return qsTr("none (polar day)")
         if (polarNight)
-            return qsTr("none: polar night, the sun stays deep below the horizon")
-        if (polarTwilight)
-            return isTwilight ? qsTr("none on this date")
-                              : qsTr("none: polar twilight, the sun stays just below the horizon")
+            return qsTr("none (polar night)")
+        if (polarTwilight && !isTwilight)
+            return qsTr("none (polar twilight)")
         if (isTwilight)
-            return qsTr("none: twilight lasts all night")
+            return qsTr("none (twilight all night)")
         return qsTr("none on this date")
+    }
+
+    // While a preset fills in the coordinates, the fields do not choose
+    // the place back.
+    property bool applyingPlace: false
+
+    // Shows the preset whose coordinates the fields hold, else "Other place".
+    function followPlace() {
+        if (applyingPlace)
+            return
+        let index = 0
+        while (index < otherPlace && (places[index].latitude.toFixed(2) !== latitudeField.text
+                                      || places[index].longitude.toFixed(2) !== longitudeField.text))
+            ++index
+        placeBox.currentIndex = index
     }
 
     function dayText() {
         if (!ready)
             return ""
         if (polarDay)
-            return qsTr("Polar day: the sun does not set.")
+            return qsTr("Polar day: the sun stays above the horizon all day.")
         if (polarTwilight)
             return qsTr("Polar twilight: the sun does not rise, but it is light around noon.")
         if (polarNight)
@@ -134,8 +148,10 @@ ColumnLayout {
                 onCurrentIndexChanged: {
                     const place = panel.places[currentIndex]
                     if (!isNaN(place.latitude)) {
+                        panel.applyingPlace = true
                         latitudeField.text = place.latitude.toFixed(2)
                         longitudeField.text = place.longitude.toFixed(2)
+                        panel.applyingPlace = false
                     }
                 }
             }
@@ -148,7 +164,7 @@ ColumnLayout {
                 placeholderText: qsTr("degrees, north positive")
                 selectByMouse: true
                 validator: DoubleValidator { bottom: -90; top: 90; notation: DoubleValidator.StandardNotation }
-                onTextEdited: placeBox.currentIndex = panel.otherPlace
+                onTextChanged: panel.followPlace()
             }
 
             Label { text: qsTr("Longitude") }
@@ -159,7 +175,7 @@ ColumnLayout {
                 placeholderText: qsTr("degrees, east positive")
                 selectByMouse: true
                 validator: DoubleValidator { bottom: -180; top: 180; notation: DoubleValidator.StandardNotation }
-                onTextEdited: placeBox.currentIndex = panel.otherPlace
+                onTextChanged: panel.followPlace()
             }
         }
     }

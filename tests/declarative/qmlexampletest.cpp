@@ -93,7 +93,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("longitude");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::addRow("bavaria-full-moon") << QStringLiteral("bavaria") << QStringLiteral("2024-01-25")
+        QTest::addRow("bavaria-full-moon") << QStringLiteral("Bavaria") << QStringLiteral("2024-01-25")
                                            << QStringLiteral("Berlin") << QString() << QString()
                                            << QStringList{QStringLiteral("Germany, Bavaria"), QStringLiteral("de-by_de"),
                                                           QStringLiteral("Full Moon")};
@@ -113,16 +113,19 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("00:31 UTC")};
         QTest::addRow("svalbard-polar-night")
             << QString() << QStringLiteral("2024-12-21") << QStringLiteral("Longyearbyen") << QString() << QString()
-            << QStringList{QStringLiteral("none: polar night, the sun stays deep below the horizon"),
+            << QStringList{QStringLiteral("none (polar night)"),
                            QStringLiteral("Polar night: the sun does not rise and it stays dark all day.")};
+        QTest::addRow("typed-preset") << QString() << QStringLiteral("2024-06-21") << QString()
+                                      << QStringLiteral("40.71") << QStringLiteral("-74.01")
+                                      << QStringList{QStringLiteral("New York")};
         QTest::addRow("svalbard-polar-day")
             << QString() << QStringLiteral("2024-06-21") << QStringLiteral("Longyearbyen") << QString() << QString()
-            << QStringList{QStringLiteral("none: polar day, the sun does not set"),
-                           QStringLiteral("Polar day: the sun does not set.")};
+            << QStringList{QStringLiteral("none (polar day)"),
+                           QStringLiteral("Polar day: the sun stays above the horizon all day.")};
         QTest::addRow("tromso-polar-twilight")
             << QString() << QStringLiteral("2024-12-21") << QString() << QStringLiteral("69.6") << QStringLiteral("18.9")
             << QStringList{QStringLiteral("08:31 UTC"), QStringLiteral("12:55 UTC"),
-                           QStringLiteral("none: polar twilight, the sun stays just below the horizon"),
+                           QStringLiteral("none (polar twilight)"), QStringLiteral("Other place"),
                            QStringLiteral("Polar twilight: the sun does not rise, but it is light around noon.")};
     }
 
