@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@ namespace Festrel
 class HolidayParserPlan;
 class HolidayScannerPlan;
 class location;
+union HolidayParserPlanValue;
 
 /**
  * Driver for holiday files in the plan format.
@@ -71,9 +73,19 @@ public:
     bool leapYear(int year) const;
     const std::string &filePath() const;
 
+    /** A syntax error at @p where, from the parser. */
     void reportError(const location &where, const QString &message);
-    /** A byte that starts no token; reported like a syntax error, and the pass ends. */
-    void reportLexicalError(const location &where, unsigned char byte);
+
+    /**
+     * The parser's lexer hook: the scanner's next token. A byte that starts no
+     * token, or brackets nested too deeply, is reported here and handed to the
+     * parser as an undefined token, which ends the pass like a syntax error.
+     */
+    int nextToken(HolidayParserPlanValue *value, location *where);
+    /** Whether the undefined token the parser stumbled on was reported already. */
+    bool takeLexicalError();
+    /** The text of a STRING token, decoded from UTF-8; releases @p bytes. */
+    QString takeString(char *bytes);
 
     static int calendarKindFromName(const QString &name);
 
@@ -87,12 +99,15 @@ private:
     void runPass();
     void addEventDay(int jd, int shift, int duration);
     void addHoliday(const QDate &start, int duration);
+    const QStringList &sharedCategories();
     QDate easterDate(int year);
     QDate paschaDate(int year);
     int shiftDays(int year, int month, int day, int condition) const;
     void recordProblem(int line, int column, const QString &message);
     template<typename Function>
     void forEachAnchor(Function function);
+
+    friend QList<HolidayFileProblem> checkHolidayFile(const QString &filePath, int firstYear, int lastYear);
 
     QByteArray fileContents;
     QStringList fileCalendars;
@@ -112,10 +127,34 @@ private:
     int eventDay = 0;
     std::unique_ptr<std::string> narrowPath;
 
-    // Where the occurrences of the current pass begin in results, so that a
-    // named reference sees only its own calendar and year.
-    int passStart = 0;
-    QList<HolidayFileProblem> metadataProblems;
+    // The bytes a pass scans: the file up to its first NUL byte.
+    int scannedLength = 0;
+    // Occurrences the current pass has produced, in or out of the window, for
+    // named references ("[\"Whit Sunday\"]"), in the order produced.
+    struct PassEvent {
+        QString name;
+        int jd;
+    };
+    QVector<PassEvent> passEvents;
+    // An explicit year in the rule's date ("on 27.10.2010").
+    bool eventYearExplicit = false;
+    int nestingDepth = 0;
+    bool lexicalErrorPending = false;
+    int tokenLine = 0;
+    int tokenColumn = 0;
+    // Every pass reads the same strings in the same order, so each is decoded
+    // once and compared byte for byte afterwards.
+    struct DecodedString {
+        QByteArray bytes;
+        QString text;
+    };
+    QVector<DecodedString> decodedStrings;
+    int stringsTaken = 0;
+    // Category lists of the file's rules, shared by all their holidays.
+    QVector<QStringList> categoryLists;
+    int lastResultCount = 0;
+    bool recordingProblems = false;
+    QList<HolidayFileProblem> recordedProblems;
 };
 
 } // namespace Festrel

@@ -1,0 +1,113 @@
+#include "allocationcounter.h"
+#include "holidayparserdriverplan_p.h"
+#include "holidayscannerplan_p.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <sstream>
+
+using namespace Festrel;
+
+namespace
+{
+const QString benchFile = QStringLiteral(FESTREL_BENCHMARK_DATA "/holiday_bench_de");
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// Tokens of one pass over the file, and how many of them are strings.
+void countTokens(const QByteArray &bytes, int &tokens, int &strings)
+{
+    std::istringstream stream(bytes.toStdString());
+    HolidayScannerPlan scanner;
+    scanner.yyrestart(&stream);
+    HolidayParserPlan::location_type location;
+    HolidayParserPlan::semantic_type value;
+    tokens = strings = 0;
+    while (int code = scanner.lex(&value, &location)) {
+        ++tokens;
+        if (code == HolidayParserPlan::token::STRING) {
+            ++strings;
+            delete[] value.sval;
+        }
+    }
+}
+} // namespace
+
+// One pass over a 3 KB file of 60 Gregorian rules: a query for one year.
+static void BM_PlanDriver_onePass(benchmark::State &state)
+{
+    HolidayParserDriverPlan driver(benchFile);
+    const QDate from(2024, 1, 1), to(2024, 12, 31);
+    driver.collect(from, to);
+    const std::uint64_t before = allocationCount();
+    std::uint64_t holidays = 0;
+    for (auto _ : state) {
+        holidays += driver.collect(from, to).size();
+    }
+    int tokens = 0, strings = 0;
+    countTokens(fileBytes(benchFile), tokens, strings);
+    const double allocationsPerPass = double(allocationCount() - before) / double(state.iterations());
+    state.counters["allocs/pass"] = allocationsPerPass;
+    state.counters["tokens/pass"] = tokens;
+    state.counters["strings/pass"] = strings;
+    state.counters["holidays/pass"] = double(holidays) / double(state.iterations());
+    state.SetBytesProcessed(state.iterations() * fileBytes(benchFile).size());
+}
+BENCHMARK(BM_PlanDriver_onePass);
+
+static void BM_PlanDriver_yearWithSeasons(benchmark::State &state)
+{
+    HolidayParserDriverPlan driver(benchFile);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(driver.collectWithSeasonsInYear(2024, GregorianCalendar));
+    }
+}
+BENCHMARK(BM_PlanDriver_yearWithSeasons);
+
+static void BM_PlanDriver_hundredYears(benchmark::State &state)
+{
+    HolidayParserDriverPlan driver(benchFile);
+    const QDate from(1950, 1, 1), to(2049, 12, 31);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(driver.collectWithSeasons(from, to));
+    }
+}
+BENCHMARK(BM_PlanDriver_hundredYears)->Unit(benchmark::kMillisecond);
+
+// The same file with Hijri rules added: three more passes per Gregorian year.
+static void BM_PlanDriver_hijriRules(benchmark::State &state)
+{
+    static const QString path = [] {
+        const QString p = QStringLiteral("%1/festrel-bench-hijri-%2").arg(QDir::tempPath()).arg(QCoreApplication::applicationPid());
+        QFile file(p);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(fileBytes(benchFile));
+        file.write("\"Ramadan\" religious hijri on ramadan 1\n\"Eid al-Fitr\" public hijri on shawwal 1 length 3\n"
+                   "\"Eid al-Adha\" public hijri on thualhijjah 10 length 4\n\"Islamic New Year\" public hijri on muharram 1\n");
+        return p;
+    }();
+    HolidayParserDriverPlan driver(path);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(driver.collectWithSeasonsInYear(2024, GregorianCalendar));
+    }
+}
+BENCHMARK(BM_PlanDriver_hijriRules);
+
+// The file's header pass, as every region construction runs it.
+static void BM_PlanDriver_construct(benchmark::State &state)
+{
+    for (auto _ : state) {
+        HolidayParserDriverPlan driver(benchFile);
+        benchmark::DoNotOptimize(driver.declaredCountryCode());
+    }
+}
+BENCHMARK(BM_PlanDriver_construct);

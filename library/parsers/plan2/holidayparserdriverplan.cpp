@@ -1,0 +1,654 @@
+#include "holidayparserdriverplan_p.h"
+
+#include "holiday_p.h"
+#include "holidayparserplan.hpp"
+#include "holidayscannerplan_p.h"
+#include "loggingcategory_p.h"
+#include "planarithmetic_p.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+#include <istream>
+#include <streambuf>
+
+using namespace Festrel;
+using namespace Festrel::PlanArithmetic;
+
+namespace
+{
+// Wildcards and markers of the date fields and occurrence numbers.
+constexpr int anyValue = -99999; // every year, month or day; "any" occurrence
+constexpr int lastValue = 99999; // the last month or day; "last" occurrence
+
+// Brackets nested deeper than this end the pass: no real rule comes close,
+// and it keeps the parser's stacks small on hostile input.
+constexpr int maximumNesting = 1000;
+
+struct CalendarName {
+    const char *name;
+    int kind;
+};
+constexpr CalendarName calendarNames[] = {
+    {"gregorian", GregorianCalendar}, {"hebrew", HebrewCalendar}, {"hijri", HijriCalendar},
+    {"jalali", JalaliCalendar},       {"julian", JulianCalendar}, {"coptic", CopticCalendar},
+    {"ethiopian", EthiopianCalendar}, {"indiannational", IndianNationalCalendar},
+};
+
+QString calendarNameFromKind(int kind)
+{
+    for (const CalendarName &entry : calendarNames) {
+        if (entry.kind == kind) {
+            return QLatin1String(entry.name);
+        }
+    }
+    return QStringLiteral("gregorian");
+}
+
+// Day numbers are the low 32 bits of a QDate's Julian Day; the invalid date gives 0.
+int dayNumber(const QDate &date)
+{
+    return int(quint32(quint64(date.toJulianDay()) & 0xffffffffu));
+}
+
+// A read-only stream buffer over bytes the driver keeps, so that a pass needs
+// no copy of the file.
+class ByteBuffer : public std::streambuf
+{
+public:
+    ByteBuffer(const char *data, int length)
+    {
+        char *begin = const_cast<char *>(data);
+        setg(begin, begin, begin + length);
+    }
+};
+} // namespace
+
+HolidayParserDriverPlan::HolidayParserDriverPlan(const QString &filePath)
+    : HolidayParserDriver(filePath)
+{
+    QFile file(filePath);
+    if (file.open(QIODevice::ReadOnly)) {
+        fileContents = file.readAll();
+        file.close();
+    }
+    // A pass sees the bytes up to, not including, the first NUL byte.
+    scannedLength = int(qstrnlen(fileContents.constData(), uint(fileContents.size())));
+
+    scanner = std::make_unique<HolidayScannerPlan>(nullptr, nullptr);
+    scanner->set_debug(traceScanning);
+    parser = std::make_unique<HolidayParserPlan>(*this);
+    parser->set_debug_level(traceParsing);
+    narrowPath = std::make_unique<std::string>(sourcePath.toLocal8Bit().toStdString());
+
+    recordingProblems = true;
+    readMetadata();
+    recordingProblems = false;
+}
+
+HolidayParserDriverPlan::~HolidayParserDriverPlan() = default;
+
+QList<HolidayFileProblem> HolidayParserDriverPlan::problems() const
+{
+    return recordedProblems;
+}
+
+QStringList HolidayParserDriverPlan::calendarsInFile() const
+{
+    return fileCalendars;
+}
+
+int HolidayParserDriverPlan::calendarKindFromName(const QString &name)
+{
+    for (const CalendarName &entry : calendarNames) {
+        if (name == QLatin1String(entry.name)) {
+            return entry.kind;
+        }
+    }
+    return GregorianCalendar;
+}
+
+// Header operations. Only the metadata pass writes the header: evaluation
+// passes would otherwise replace a country or language that readMetadata()
+// derived from the file name by the file's empty header value.
+void HolidayParserDriverPlan::setCountryCode(const QString &countryCode)
+{
+    if (metadataOnly) {
+        metaCountryCode = countryCode;
+    }
+}
+
+void HolidayParserDriverPlan::setLanguageCode(const QString &languageCode)
+{
+    if (metadataOnly) {
+        metaLanguageCode = languageCode;
+    }
+}
+
+void HolidayParserDriverPlan::setRegionName(const QString &name)
+{
+    if (metadataOnly) {
+        metaName = name;
+    }
+}
+
+void HolidayParserDriverPlan::setRegionDescription(const QString &description)
+{
+    if (metadataOnly) {
+        metaDescription = description;
+    }
+}
+
+void HolidayParserDriverPlan::startEvent(const QString &name)
+{
+    // Emptied in place: holidays hold shared copies from categoryLists, never
+    // this list, so it keeps its storage from rule to rule.
+    eventCategories.erase(eventCategories.begin(), eventCategories.end());
+    eventName = name;
+}
+
+void HolidayParserDriverPlan::addEventCategory(const QString &category)
+{
+    eventCategories.append(category);
+}
+
+void HolidayParserDriverPlan::setEventCalendarSystem(const QString &calendarName)
+{
+    eventCalendar = calendarName;
+    if (metadataOnly && !fileCalendars.contains(calendarName)) {
+        fileCalendars.append(calendarName);
+    }
+}
+
+void HolidayParserDriverPlan::setDateFields(int year, int month, int day)
+{
+    eventYear = year;
+    eventMonth = month;
+    eventDay = day;
+    eventYearExplicit = year != anyValue;
+}
+
+void HolidayParserDriverPlan::setDateFromJulianDay(int jd)
+{
+    const QDate date = QDate::fromJulianDay(jd);
+    eventYear = calendar.year(date);
+    eventMonth = calendar.month(date);
+    eventDay = calendar.day(date);
+    // A day number names its own year, possibly a neighbouring one; the rule
+    // still yields it in every pass, like any rule without a year.
+    eventYearExplicit = false;
+}
+
+int HolidayParserDriverPlan::evaluatedYear() const
+{
+    return currentYear;
+}
+
+bool HolidayParserDriverPlan::leapYear(int year) const
+{
+    return calendar.isLeapYear(year);
+}
+
+const std::string &HolidayParserDriverPlan::filePath() const
+{
+    return *narrowPath;
+}
+
+void HolidayParserDriverPlan::useCalendar(int kind)
+{
+    calendarName = calendarNameFromKind(kind);
+    HolidayParserDriver::useCalendar(kind);
+}
+
+void HolidayParserDriverPlan::reportError(const QString &message)
+{
+    recordProblem(tokenLine, tokenColumn, message);
+    HolidayParserDriver::reportError(message);
+}
+
+void HolidayParserDriverPlan::reportError(const location &where, const QString &message)
+{
+    recordProblem(int(where.begin.line), int(where.begin.column), message);
+    HolidayParserDriver::reportError(message);
+}
+
+void HolidayParserDriverPlan::recordProblem(int line, int column, const QString &message)
+{
+    if (!recordingProblems) {
+        return;
+    }
+    HolidayFileProblem problem;
+    problem.fileName = sourcePath;
+    problem.line = line;
+    problem.column = column;
+    problem.message = message;
+    if (!recordedProblems.contains(problem)) {
+        recordedProblems.append(problem);
+    }
+}
+
+int HolidayParserDriverPlan::nextToken(HolidayParserPlanValue *value, location *where)
+{
+    const int token = scanner->lex(reinterpret_cast<HolidayParserPlan::semantic_type *>(value), where);
+    tokenLine = int(where->begin.line);
+    tokenColumn = int(where->begin.column);
+
+    QString problem;
+    if (token == HolidayScannerPlan::LexicalError) {
+        const unsigned char byte = static_cast<unsigned char>(scanner->YYText()[0]);
+        problem = (byte > 0x20 && byte < 0x7f) ? QStringLiteral("unexpected character '%1'").arg(QLatin1Char(char(byte)))
+                                                : QStringLiteral("unexpected byte 0x%1").arg(byte, 2, 16, QLatin1Char('0'));
+    } else if (token == '(' || token == '[') {
+        if (++nestingDepth > maximumNesting) {
+            problem = QStringLiteral("brackets nested more than %1 deep").arg(maximumNesting);
+        }
+    } else if (token == ')' || token == ']') {
+        --nestingDepth;
+    }
+    if (problem.isEmpty()) {
+        return token;
+    }
+
+    // Logged with its place, since the log shows no other location; recorded
+    // for the checker with the place apart.
+    recordProblem(tokenLine, tokenColumn, problem);
+    HolidayParserDriver::reportError(QStringLiteral("%1:%2:%3: %4")
+                                         .arg(sourcePath)
+                                         .arg(tokenLine)
+                                         .arg(tokenColumn)
+                                         .arg(problem));
+    lexicalErrorPending = true;
+    return HolidayParserPlan::token::YYUNDEF;
+}
+
+QString HolidayParserDriverPlan::takeString(char *bytes)
+{
+    const std::unique_ptr<char[]> owner(bytes);
+    if (!bytes) {
+        return QString();
+    }
+    const int index = stringsTaken++;
+    if (index < decodedStrings.size() && qstrcmp(decodedStrings.at(index).bytes.constData(), bytes) == 0) {
+        return decodedStrings.at(index).text;
+    }
+    DecodedString decoded{QByteArray(bytes), QString::fromUtf8(bytes)};
+    if (index < decodedStrings.size()) {
+        decodedStrings[index] = decoded;
+    } else {
+        decodedStrings.append(decoded);
+    }
+    return decoded.text;
+}
+
+const QStringList &HolidayParserDriverPlan::sharedCategories()
+{
+    for (const QStringList &list : qAsConst(categoryLists)) {
+        if (list == eventCategories) {
+            return list;
+        }
+    }
+    QStringList copy; // a copy of its own, so that eventCategories stays unshared
+    copy.reserve(eventCategories.size());
+    for (const QString &category : qAsConst(eventCategories)) {
+        copy.append(category);
+    }
+    categoryLists.append(copy);
+    return categoryLists.last();
+}
+
+bool HolidayParserDriverPlan::takeLexicalError()
+{
+    const bool pending = lexicalErrorPending;
+    lexicalErrorPending = false;
+    return pending;
+}
+
+void HolidayParserDriverPlan::runPass()
+{
+    ByteBuffer buffer(fileContents.constData(), scannedLength);
+    std::istream stream(&buffer);
+    scanner->yyrestart(&stream);
+    passEvents.clear();
+    stringsTaken = 0;
+    nestingDepth = 0;
+    lexicalErrorPending = false;
+    tokenLine = 0;
+    tokenColumn = 0;
+    parser->parse();
+    // The scanner must not keep a pointer to the stream past this pass.
+    scanner->yyrestart(static_cast<std::istream *>(nullptr));
+}
+
+void HolidayParserDriverPlan::readMetadata()
+{
+    metadataOnly = true;
+    metaCountryCode.clear();
+    metaLanguageCode.clear();
+    metaName.clear();
+    metaDescription.clear();
+    fileCalendars = QStringList{QStringLiteral("gregorian")};
+    useCalendar(calendarKindFromName(QStringLiteral("gregorian")));
+    currentYear = calendar.year(QDate::currentDate());
+    runPass();
+    results = HolidayList();
+
+    // Fallbacks from a file name such as "holiday_gb-eaw_en-gb".
+    const QFileInfo info(sourcePath);
+    if (info.exists()) {
+        const QStringList parts = info.fileName().split(QLatin1Char('_'));
+        if (parts.first() == QLatin1String("holiday") && parts.size() >= 3) {
+            if (metaCountryCode.isEmpty()) {
+                metaCountryCode = parts.at(1).toUpper();
+            }
+            if (metaLanguageCode.isEmpty()) {
+                const QStringList language = parts.at(2).split(QLatin1Char('-'));
+                metaLanguageCode = language.size() >= 2 ? language.at(0) + QLatin1Char('_') + language.at(1).toUpper()
+                                                        : language.at(0);
+                if (metaLanguageCode.isEmpty() && parts.size() >= 4) {
+                    metaName = parts.at(3);
+                }
+            }
+        }
+    }
+    metadataOnly = false;
+}
+
+void HolidayParserDriverPlan::evaluate()
+{
+    results.reserve(lastResultCount);
+    for (const QString &name : qAsConst(fileCalendars)) {
+        calendarName = name;
+        useCalendar(calendarKindFromName(name));
+        computeYearRange();
+        for (currentYear = firstYear; currentYear <= lastYear; ++currentYear) {
+            yearEaster = easterDate(currentYear);
+            yearPascha = paschaDate(currentYear);
+            runPass();
+        }
+    }
+    lastResultCount = results.size();
+}
+
+void HolidayParserDriverPlan::addEventDay(int jd, int shift, int duration)
+{
+    if (metadataOnly || eventCalendar != calendarName) {
+        return;
+    }
+    const int start = add(jd, shift);
+    passEvents.append(PassEvent{eventName, start});
+    addHoliday(QDate::fromJulianDay(start), duration);
+}
+
+void HolidayParserDriverPlan::addHoliday(const QDate &start, int duration)
+{
+    if (!calendar.isValid(start) || start > windowEnd) {
+        return;
+    }
+    if (start.addDays(qint64(duration) - 1) < windowStart) {
+        return;
+    }
+    Holiday holiday;
+    HolidayData &data = HolidayWriter::data(holiday);
+    data.observedDate = start;
+    data.duration = duration;
+    data.name = eventName;
+    data.description = eventName;
+    data.categories = sharedCategories();
+    data.dayType = eventCategories.contains(QLatin1String("public")) ? Holiday::DayOff : Holiday::WorkingDay;
+    results.append(holiday);
+}
+
+// Gregorian Easter by the anonymous Gregorian computus (Meeus, Astronomical
+// Algorithms, ch. 8, in the form with i and j).
+QDate HolidayParserDriverPlan::easterDate(int year)
+{
+    if (year < 0 || calendar.kind() != GregorianCalendar) {
+        return QDate();
+    }
+    const int g = year % 19;
+    const int c = year / 100;
+    const int h = (c - c / 4 - (8 * c + 13) / 25 + 19 * g + 15) % 30;
+    const int i = h - (h / 28) * (1 - (29 / (h + 1)) * ((21 - g) / 11));
+    const int j = (year + year / 4 + i + 2 - c + c / 4) % 7;
+    const int l = i - j;
+    const int month = 3 + (l + 40) / 44;
+    const int day = l + 28 - 31 * (month / 4);
+    // Through a day number: a rejected triple (year 0, years past 9999) gives day 0.
+    return QDate::fromJulianDay(dayNumber(calendar.date(year, month, day)));
+}
+
+// Orthodox Easter by the Julian computus; a Julian calendar date, read as a
+// QDate in either calendar (Meeus, Astronomical Algorithms, ch. 8).
+QDate HolidayParserDriverPlan::paschaDate(int year)
+{
+    const CalendarKind kind = calendar.kind();
+    if (year < 0 || (kind != GregorianCalendar && kind != JulianCalendar)) {
+        return QDate();
+    }
+    const int g = year % 19;
+    const int i = (19 * g + 15) % 30;
+    const int j = (year + year / 4 + i) % 7;
+    const int l = i - j;
+    const int month = 3 + (l + 40) / 44;
+    const int day = l + 28 - 31 * (month / 4);
+    const CalendarSystem julian(JulianCalendar);
+    return QDate::fromJulianDay(dayNumber(julian.date(year, month, day)));
+}
+
+int HolidayParserDriverPlan::jdOfEaster()
+{
+    if (eventCalendar == QLatin1String("gregorian")) {
+        return dayNumber(yearEaster);
+    }
+    reportError(QStringLiteral("Can only use Easter in Gregorian event rule"));
+    return -1;
+}
+
+int HolidayParserDriverPlan::jdOfPascha()
+{
+    if (eventCalendar == QLatin1String("gregorian") || eventCalendar == QLatin1String("julian")) {
+        return dayNumber(yearPascha);
+    }
+    reportError(QStringLiteral("Can only use Easter in Gregorian or Julian event rule"));
+    return -1;
+}
+
+int HolidayParserDriverPlan::jdOfNamedEvent(const QString &name)
+{
+    // Only what this pass (this calendar, this year) has produced so far, in or
+    // out of the window: a one-day query must agree with the year's list.
+    for (const PassEvent &event : qAsConst(passEvents)) {
+        if (event.name == name) {
+            return event.jd;
+        }
+    }
+    return -1;
+}
+
+int HolidayParserDriverPlan::jdOfMonthDay(int month, int day)
+{
+    return dayNumber(calendar.date(currentYear, month, day));
+}
+
+int HolidayParserDriverPlan::jdOfRelativeWeekday(int occurrence, int weekday, int jd)
+{
+    const int d = calendar.dayOfWeek(QDate::fromJulianDay(jd));
+    const int e = occurrence == anyValue ? 1 : occurrence;
+    int k;
+    if (e > 0) {
+        k = e - 1;
+    } else {
+        k = (e != 0 && d == weekday) ? e + 1 : e;
+    }
+    if (d > weekday) {
+        k = add(k, 1);
+    }
+    return add(add(jd, subtract(weekday, d)), multiply(7, k));
+}
+
+int HolidayParserDriverPlan::jdOfWeekdayInMonth(int occurrence, int weekday, int month)
+{
+    int day = 1;
+    if (occurrence == lastValue) {
+        day = calendar.daysInMonth(currentYear, month);
+        occurrence = -1;
+    }
+    return jdOfRelativeWeekday(occurrence, weekday, dayNumber(calendar.date(currentYear, month, day)));
+}
+
+int HolidayParserDriverPlan::adjustMonth(int month)
+{
+    // Adar I and Adar II in a Hebrew leap year; no year is a leap year in the
+    // Hebrew arithmetic here, so this keeps the month as written.
+    if (eventCalendar == QLatin1String("hebrew") && calendarName == QLatin1String("hebrew") && month >= 6
+        && calendar.isLeapYear(currentYear)) {
+        if (month == 13) {
+            return 6;
+        }
+        if (month == 14) {
+            return 7;
+        }
+        return month + 1;
+    }
+    return month;
+}
+
+template<typename Function>
+void HolidayParserDriverPlan::forEachAnchor(Function function)
+{
+    const int year = eventYear == anyValue ? currentYear : eventYear;
+    // A rule with an explicit year yields its day once per query: in the pass of
+    // its year, or in the first pass when that year lies before the window.
+    if (eventYearExplicit && currentYear != std::max(year, firstYear)) {
+        return;
+    }
+    const int monthCount = calendar.monthsInYear(year);
+    int firstMonth = eventMonth;
+    int lastMonth = eventMonth;
+    if (eventMonth == anyValue) {
+        firstMonth = 1;
+        lastMonth = monthCount;
+    } else if (eventMonth == lastValue) {
+        firstMonth = lastMonth = monthCount;
+    }
+    for (int month = firstMonth; month <= lastMonth; ++month) {
+        const int dayCount = calendar.daysInMonth(year, month);
+        int firstDay = eventDay;
+        int lastDay = eventDay;
+        if (eventDay == anyValue) {
+            firstDay = 1;
+            lastDay = dayCount;
+        } else if (eventDay == lastValue) {
+            firstDay = lastDay = dayCount;
+        }
+        for (int day = firstDay; day <= lastDay; ++day) {
+            if (calendar.isValid(year, month, day)) {
+                function(year, month, day, dayNumber(calendar.date(year, month, day)));
+            }
+            if (day == lastDay) {
+                break;
+            }
+        }
+        if (month == lastMonth) {
+            break;
+        }
+    }
+}
+
+void HolidayParserDriverPlan::addDateEvent(int offset, int condition, int duration)
+{
+    if (metadataOnly || eventCalendar != calendarName) {
+        return;
+    }
+    forEachAnchor([&](int year, int month, int day, int jd) {
+        addEventDay(add(jd, offset), shiftDays(year, month, day, condition), duration);
+    });
+}
+
+int HolidayParserDriverPlan::shiftDays(int year, int month, int day, int condition) const
+{
+    const int weekday = calendar.dayOfWeek(year, month, day);
+    if (!(condition & (1 << weekday))) {
+        return 0;
+    }
+    for (int i = 0; i < 7; ++i) {
+        const int target = ((weekday - 1 + i) % 7) + 1;
+        if (condition & (1 << (8 + target))) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void HolidayParserDriverPlan::addRelativeWeekdayEvent(int occurrence, int weekday, int offset, int duration)
+{
+    if (metadataOnly || eventCalendar != calendarName) {
+        return;
+    }
+    forEachAnchor([&](int, int, int, int jd) {
+        addEventDay(add(jdOfRelativeWeekday(occurrence, weekday, jd), offset), 0, duration);
+    });
+}
+
+void HolidayParserDriverPlan::addWeekdayInMonthEvent(int occurrence, int weekday, int month, int offset,
+                                                     int duration)
+{
+    if (metadataOnly || eventCalendar != calendarName) {
+        return;
+    }
+    const int year = currentYear;
+    const int monthCount = calendar.monthsInYear(year);
+    int firstMonth = month;
+    int lastMonth = month;
+    if (month == anyValue) {
+        firstMonth = 1;
+        lastMonth = monthCount;
+    } else if (month == lastValue) {
+        firstMonth = lastMonth = monthCount;
+    }
+    const int firstOccurrence = occurrence == anyValue ? 1 : occurrence;
+    const int lastOccurrence = occurrence == anyValue ? 5 : occurrence;
+    for (int m = firstMonth; m <= lastMonth; ++m) {
+        if (calendar.isValid(year, m, 1)) {
+            const int first = dayNumber(calendar.date(year, m, 1));
+            const int last = dayNumber(calendar.date(year, m, calendar.daysInMonth(year, m)));
+            for (int j = firstOccurrence; j <= lastOccurrence; ++j) {
+                const int t = jdOfWeekdayInMonth(j, weekday, m);
+                if (first <= t && t <= last) {
+                    addEventDay(add(t, offset), 0, duration);
+                }
+                if (j == lastOccurrence) {
+                    break;
+                }
+            }
+        }
+        if (m == lastMonth) {
+            break;
+        }
+    }
+}
+
+void HolidayParserDriverPlan::addEasterEvent(int offset, int duration)
+{
+    if (metadataOnly || eventCalendar != calendarName) {
+        return;
+    }
+    if (eventCalendar == QLatin1String("gregorian")) {
+        addEventDay(add(dayNumber(yearEaster), offset), 0, duration);
+    } else {
+        reportError(QStringLiteral("Can only use Easter in Gregorian event rule"));
+    }
+}
+
+void HolidayParserDriverPlan::addPaschaEvent(int offset, int duration)
+{
+    if (metadataOnly || eventCalendar != calendarName) {
+        return;
+    }
+    if (eventCalendar == QLatin1String("gregorian") || eventCalendar == QLatin1String("julian")) {
+        addEventDay(dayNumber(yearPascha), offset, duration);
+    } else {
+        reportError(QStringLiteral("Can only use Pascha in Julian and Gregorian event rule"));
+    }
+}

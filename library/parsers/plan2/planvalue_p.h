@@ -1,0 +1,14 @@
+#ifndef FESTREL_PLANVALUE_P_H
+#define FESTREL_PLANVALUE_P_H
+
+namespace Festrel
+{
+/** Semantic value of a plan token or nonterminal. */
+union HolidayParserPlanValue {
+    int ival; ///< numbers, months, weekdays, day numbers, bit sets
+    char *sval; ///< STRING: an allocated copy that the grammar releases
+    const char *cval; ///< CATEGORY, CALENDAR: constant canonical words
+};
+} // namespace Festrel
+
+#endif

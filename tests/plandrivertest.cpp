@@ -1,0 +1,464 @@
+#include "holiday_p.h"
+#include "holidayparserdriverplan_p.h"
+
+#include <QtTest>
+
+#include <climits>
+
+using namespace Festrel;
+
+namespace
+{
+QStringList capturedMessages;
+QtMessageHandler previousHandler = nullptr;
+
+void captureHolidayMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && qstrcmp(context.category, "lyr.holidays") == 0) {
+        capturedMessages.append(message);
+        return;
+    }
+    previousHandler(type, context, message);
+}
+
+// "2024-03-29" for one-day holidays, "2024-12-25+2" for longer ones.
+QStringList dates(const HolidayList &holidays)
+{
+    QStringList result;
+    for (const Holiday &holiday : holidays) {
+        QString text = holiday.observedStartDate().toString(Qt::ISODate);
+        if (holiday.duration() != 1) {
+            text += QStringLiteral("+%1").arg(holiday.duration());
+        }
+        result.append(text);
+    }
+    return result;
+}
+} // namespace
+
+class PlanDriverTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int fileCount = 0;
+
+    QString writeFile(const QByteArray &contents, const QString &name = QString())
+    {
+        const QString path = dir.filePath(name.isEmpty() ? QStringLiteral("rules%1").arg(++fileCount) : name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            qFatal("cannot write %s", qPrintable(path));
+        }
+        file.write(contents);
+        return path;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QLoggingCategory::setFilterRules(QStringLiteral("lyr.holidays.debug=true"));
+        previousHandler = qInstallMessageHandler(captureHolidayMessages);
+    }
+    void init()
+    {
+        capturedMessages.clear();
+    }
+
+    // Every rule form, in the window of one Gregorian year.
+    void ruleForms_data()
+    {
+        QTest::addColumn<QByteArray>("rule");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addRow("easter-minus-2") << QByteArray("on easter minus 2 days") << 2024 << QStringList{"2024-03-29"};
+        QTest::addRow("easter-2025") << QByteArray("on easter") << 2025 << QStringList{"2025-04-20"};
+        QTest::addRow("pascha-2024") << QByteArray("on pascha") << 2024 << QStringList{"2024-05-05"};
+        QTest::addRow("pascha-2025") << QByteArray("on pascha") << 2025 << QStringList{"2025-04-20"};
+        QTest::addRow("pascha-julian") << QByteArray("julian on pascha plus 1") << 2024 << QStringList{"2024-05-06"};
+        QTest::addRow("day-dot-month") << QByteArray("on 25.12.") << 2024 << QStringList{"2024-12-25"};
+        QTest::addRow("day-dot-month-no-dot") << QByteArray("on 25.12") << 2024 << QStringList{"2024-12-25"};
+        QTest::addRow("month-slash-day") << QByteArray("on 12/25") << 2024 << QStringList{"2024-12-25"};
+        QTest::addRow("month-name-day") << QByteArray("on december 25") << 2024 << QStringList{"2024-12-25"};
+        QTest::addRow("day-month-name") << QByteArray("on 25 december") << 2024 << QStringList{"2024-12-25"};
+        QTest::addRow("day-dot-month-name-year") << QByteArray("on 25.december 2024") << 2024 << QStringList{"2024-12-25"};
+        QTest::addRow("explicit-year-other") << QByteArray("on 27.10.2010") << 2024 << QStringList{};
+        QTest::addRow("explicit-year-own") << QByteArray("on 10/26/2024") << 2024 << QStringList{"2024-10-26"};
+        QTest::addRow("length") << QByteArray("on december 25 length 2 days") << 2024 << QStringList{"2024-12-25+2"};
+        QTest::addRow("sunday-before-2023") << QByteArray("on sunday before december 24 minus 21 days") << 2023 << QStringList{"2023-12-03"};
+        QTest::addRow("sunday-before-2024") << QByteArray("on sunday before december 24 minus 21 days") << 2024 << QStringList{"2024-12-01"};
+        QTest::addRow("monday-after") << QByteArray("on monday after ([may 24])") << 2024 << QStringList{"2024-05-27"};
+        QTest::addRow("last-sunday-march") << QByteArray("on last sunday in march") << 2024 << QStringList{"2024-03-31"};
+        QTest::addRow("first-monday-may") << QByteArray("on first monday in may") << 2024 << QStringList{"2024-05-06"};
+        QTest::addRow("any-monday-may") << QByteArray("on any monday in may") << 2024 << QStringList{"2024-05-06", "2024-05-13", "2024-05-20", "2024-05-27"};
+        QTest::addRow("fifth-monday-may") << QByteArray("on fifth monday in may") << 2024 << QStringList{};
+        QTest::addRow("fifth-monday-bracketed") << QByteArray("on ([fifth monday in may])") << 2024 << QStringList{"2024-06-03"};
+        QTest::addRow("weekday-alone") << QByteArray("on monday") << 2024 << QStringList{"2024-01-01"};
+        QTest::addRow("second-weekday") << QByteArray("on second monday") << 2024 << QStringList{"2024-01-08"};
+        QTest::addRow("shift-sunday-2022") << QByteArray("on december 25 shift to monday if sunday") << 2022 << QStringList{"2022-12-26"};
+        QTest::addRow("shift-weekday-2023") << QByteArray("on december 25 shift to monday if sunday") << 2023 << QStringList{"2023-12-25"};
+        QTest::addRow("shift-after-offset") << QByteArray("on december 25 plus 1 shift to monday if sunday") << 2022 << QStringList{"2022-12-27"};
+        QTest::addRow("shift-saturday-to-sunday") << QByteArray("on 2.11. shift to sunday || monday if saturday") << 2024 << QStringList{"2024-11-03"};
+        QTest::addRow("shift-two-triggers") << QByteArray("on may 4 shift to monday if saturday || sunday") << 2024 << QStringList{"2024-05-06"};
+        QTest::addRow("every-day") << QByteArray("on any.any.") << 2023 << QStringList{};
+        QTest::addRow("last-day-last-month") << QByteArray("on last.last.") << 2024 << QStringList{"2024-12-31"};
+        QTest::addRow("last-day-of-february") << QByteArray("on last.2.") << 2024 << QStringList{"2024-02-29"};
+        QTest::addRow("day-number") << QByteArray("on ([march 19] + 2)") << 2024 << QStringList{"2024-03-21"};
+        QTest::addRow("sunday-test") << QByteArray("on (([march 19] == [sunday after ([march 19])]) ? [march 20] : [march 19])") << 2023 << QStringList{"2023-03-20"};
+        QTest::addRow("year-condition-on") << QByteArray("on ((year >= 2019) ? [march 8] : noop)") << 2024 << QStringList{"2024-03-08"};
+        QTest::addRow("year-condition-off") << QByteArray("on ((year >= 2019) ? [march 8] : noop)") << 2018 << QStringList{};
+        QTest::addRow("leapyear") << QByteArray("on ((leapyear year) ? [february 29] : [march 1])") << 2023 << QStringList{"2023-03-01"};
+        QTest::addRow("easter-bracketed") << QByteArray("on ([easter] - 48)") << 2024 << QStringList{"2024-02-12"};
+        QTest::addRow("hijri-ramadan") << QByteArray("hijri on ramadan 1") << 2024 << QStringList{"2024-03-11"};
+        QTest::addRow("hijri-both-years") << QByteArray("hijri on muharram 10") << 2024 << QStringList{"2024-07-17"};
+        QTest::addRow("julian-christmas") << QByteArray("julian on december 25") << 2024 << QStringList{"2024-01-07"};
+        QTest::addRow("hebrew-no-dates") << QByteArray("hebrew on nisan 15") << 2024 << QStringList{};
+        QTest::addRow("indian-new-year") << QByteArray("indiannational on chaitra 1") << 2024 << QStringList{"2024-03-21"};
+        QTest::addRow("coptic-new-year") << QByteArray("coptic on thoout 1") << 2023 << QStringList{"2023-09-12"};
+    }
+    void ruleForms()
+    {
+        QFETCH(QByteArray, rule);
+        QFETCH(int, year);
+        QFETCH(QStringList, expected);
+        HolidayParserDriverPlan driver(writeFile("\"x\" public " + rule + "\n"));
+        const HolidayList holidays = driver.collect(QDate(year, 1, 1), QDate(year, 12, 31));
+        if (QTest::currentDataTag() == QByteArray("every-day")) {
+            QCOMPARE(holidays.size(), 365);
+        } else {
+            QCOMPARE(dates(holidays), expected);
+        }
+        QVERIFY2(capturedMessages.isEmpty(), qPrintable(capturedMessages.join(QLatin1Char('\n'))));
+    }
+
+    // Expressions, read back as a day offset from 1 January 2024.
+    void expressions_data()
+    {
+        QTest::addColumn<QByteArray>("expression");
+        QTest::addColumn<int>("value");
+        QTest::addRow("comparisons-group-right") << QByteArray("2 == 2 == 1") << 0;
+        QTest::addRow("conditional-binds-tighter-than-plus") << QByteArray("1 ? 2 : 3 + 10") << 12;
+        QTest::addRow("plus-then-conditional") << QByteArray("1 + 0 ? 5 : 7") << 8;
+        QTest::addRow("precedence") << QByteArray("2 + 3 * 4") << 14;
+        QTest::addRow("left-associative-minus") << QByteArray("10 - 3 - 2") << 5;
+        QTest::addRow("division-by-zero") << QByteArray("7 / 0") << 0;
+        QTest::addRow("remainder-by-zero") << QByteArray("7 % 0") << 0;
+        QTest::addRow("division-truncates") << QByteArray("-7 / 2") << -3;
+        QTest::addRow("remainder-sign") << QByteArray("-7 % 2") << -1;
+        QTest::addRow("negative-literal") << QByteArray("- 5") << -5;
+        QTest::addRow("or") << QByteArray("0 || 5") << 1;
+        QTest::addRow("and") << QByteArray("2 && 0") << 0;
+        QTest::addRow("not-zero") << QByteArray("!0") << 1;
+        QTest::addRow("not-seven") << QByteArray("!7") << 0;
+        QTest::addRow("comparisons") << QByteArray("(1 < 2) + (2 <= 2) + (3 > 2) + (2 >= 3) + (1 != 1)") << 3;
+        QTest::addRow("year") << QByteArray("year - 2000") << 24;
+        QTest::addRow("leapyear") << QByteArray("leapyear 2024") << 1;
+        QTest::addRow("named-day-minus-anchor") << QByteArray("[december 25] - [january 1]") << 359;
+    }
+    void expressions()
+    {
+        QFETCH(QByteArray, expression);
+        QFETCH(int, value);
+        // An explicit year: one occurrence per query, whatever the value.
+        HolidayParserDriverPlan driver(writeFile("\"x\" public on 1.7.2024 plus (" + expression + ")\n"));
+        const HolidayList holidays = driver.collect(QDate(2023, 1, 1), QDate(2025, 12, 31));
+        QCOMPARE(dates(holidays), QStringList{QDate(2024, 7, 1).addDays(value).toString(Qt::ISODate)});
+    }
+
+    // Arithmetic at the limits of 32 bits wraps instead of overflowing
+    // (undefined behaviour, which the sanitizers would catch).
+    void arithmeticLimits_data()
+    {
+        QTest::addColumn<QByteArray>("expression");
+        QTest::addRow("add-overflow") << QByteArray("2147483647 + 1");
+        QTest::addRow("subtract-overflow") << QByteArray("-2147483647 - 2");
+        QTest::addRow("multiply-overflow") << QByteArray("65536 * 65536 * 3");
+        QTest::addRow("int-min-div-minus-one") << QByteArray("(-2147483647 - 1) / -1");
+        QTest::addRow("int-min-mod-minus-one") << QByteArray("(-2147483647 - 1) % -1");
+        QTest::addRow("negate-int-min") << QByteArray("0 - (-2147483647 - 1)");
+        QTest::addRow("long-digit-run") << QByteArray("123456789012345678901234567890");
+        QTest::addRow("huge-weekday-occurrence") << QByteArray("[2147483647 monday in may]");
+    }
+    void arithmeticLimits()
+    {
+        QFETCH(QByteArray, expression);
+        HolidayParserDriverPlan driver(writeFile("\"x\" public on january 1 plus (" + expression + ")\n"
+                                                 "\"y\" public on (" + expression + ") monday in may\n"
+                                                 "\"z\" public on ([january 1] + (" + expression + ")) length (" + expression + ")\n"));
+        driver.collect(QDate(2024, 1, 1), QDate(2024, 12, 31));
+        QVERIFY(capturedMessages.isEmpty());
+    }
+
+    void syntaxErrors_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+        QTest::addRow("country-without-string") << QByteArray("country 5\n") << "syntax error, unexpected NUMBER, expecting STRING. Filepath : %1" << 1 << 9;
+        QTest::addRow("header-out-of-order") << QByteArray("language \"de\"\ncountry \"AT\"\n") << "syntax error, unexpected COUNTRY, expecting END. Filepath : %1" << 2 << 1;
+        QTest::addRow("missing-category") << QByteArray("\"Neujahr\" on january 1\n") << "syntax error, unexpected MONTH, expecting CATEGORY. Filepath : %1" << 1 << 14;
+        QTest::addRow("minus-before-paren") << QByteArray("\"x\" public on -(5)\n") << "syntax error, unexpected '(', expecting NUMBER. Filepath : %1" << 1 << 16;
+        QTest::addRow("unclosed-bracket") << QByteArray("\"x\" public on ([easter)\n") << "syntax error, unexpected ')', expecting ']'. Filepath : %1" << 1 << 23;
+        QTest::addRow("missing-in") << QByteArray("\"x\" public on ([2 monday may])\n") << "syntax error, unexpected MONTH, expecting INOP. Filepath : %1" << 1 << 26;
+        QTest::addRow("shift-without-if") << QByteArray("\"x\" public on may 1 shift to monday sunday\n") << "syntax error, unexpected WDAY, expecting IF. Filepath : %1" << 1 << 37;
+        QTest::addRow("month-expects-slash") << QByteArray("\"x\" public on ([(1) ])\n") << "syntax error, unexpected ']', expecting '/'. Filepath : %1" << 1 << 21;
+        QTest::addRow("trailing-tokens") << QByteArray("\"x\" public on easter length 2 length 3\n") << "syntax error, unexpected LENGTH, expecting END. Filepath : %1" << 1 << 31;
+        QTest::addRow("many-expected") << QByteArray("\"x\" public on\n") << "syntax error, unexpected END" << 2 << 1;
+        QTest::addRow("lexical-error") << QByteArray("\"a\" public on may 1\n\"b\" public on mai 2\n") << "unexpected character 'm'" << 2 << 15;
+        QTest::addRow("hash-at-end") << QByteArray("\"a\" public on may 1\n# no line feed") << "unexpected character '#'" << 2 << 1;
+        QTest::addRow("nul-outside-string") << QByteArray("\"a\" public on may 1 \x01\n") << "unexpected byte 0x01" << 1 << 21;
+    }
+    void syntaxErrors()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, message);
+        QFETCH(int, line);
+        QFETCH(int, column);
+        const QString path = writeFile(contents);
+        HolidayParserDriverPlan driver(path);
+        const QString expected = message.contains(QLatin1String("%1")) ? message.arg(path) : message;
+        const QList<HolidayFileProblem> problems = driver.problems();
+        QCOMPARE(problems.size(), 1);
+        QCOMPARE(problems.first().message, expected);
+        QCOMPARE(problems.first().line, line);
+        QCOMPARE(problems.first().column, column);
+        // The log carries the same message once for the header pass.
+        QCOMPARE(capturedMessages.size(), 1);
+        QVERIFY(capturedMessages.first().contains(expected));
+    }
+
+    void syntaxErrorKeepsEarlierLines()
+    {
+        HolidayParserDriverPlan driver(writeFile("\"a\" public on may 1\n\"b\" public on may 2\n\"c\" on may 3\n\"d\" public on may 4\n"));
+        capturedMessages.clear();
+        QCOMPARE(dates(driver.collect(QDate(2024, 1, 1), QDate(2024, 12, 31))), (QStringList{"2024-05-01", "2024-05-02"}));
+        QCOMPARE(capturedMessages.size(), 1); // once per pass
+        QCOMPARE(dates(driver.collect(QDate(2023, 1, 1), QDate(2024, 12, 31))).size(), 4);
+        QCOMPARE(capturedMessages.size(), 3);
+    }
+
+    void deeplyNestedParenthesesEndThePass()
+    {
+        QByteArray contents = "\"a\" public on may 1\n\"b\" public on ";
+        contents += QByteArray(2000000, '(');
+        HolidayParserDriverPlan driver(writeFile(contents));
+        QCOMPARE(dates(driver.collect(QDate(2024, 1, 1), QDate(2024, 12, 31))), QStringList{"2024-05-01"});
+        QCOMPARE(driver.problems().size(), 1);
+        QVERIFY(driver.problems().first().message.contains(QLatin1String("nested")));
+    }
+
+    void bytesAfterNulAreNotScanned()
+    {
+        HolidayParserDriverPlan driver(writeFile(QByteArray("\"a\" public on may 1\n", 21) + QByteArray(1, '\0') + "garbage $$$\n"));
+        QCOMPARE(dates(driver.collect(QDate(2024, 1, 1), QDate(2024, 12, 31))), QStringList{"2024-05-01"});
+        QVERIFY(driver.problems().isEmpty());
+    }
+
+    // Misused Easter and Pascha: reported, nothing added.
+    void easterErrors_data()
+    {
+        QTest::addColumn<QByteArray>("rule");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("messagesPerQuery");
+        // addEasterEvent reports once per Hijri year of the window (1445 and 1446 in 2024).
+        QTest::addRow("hijri-easter") << QByteArray("hijri on easter") << "Can only use Easter in Gregorian event rule" << 2;
+        // The Gregorian year 2024 spans the Julian years 2023 and 2024.
+        QTest::addRow("julian-easter") << QByteArray("julian on easter plus 1") << "Can only use Easter in Gregorian event rule" << 2;
+        QTest::addRow("hijri-pascha") << QByteArray("hijri on pascha") << "Can only use Pascha in Julian and Gregorian event rule" << 2;
+        // The bracketed forms report in every pass that reads the rule: 1 Gregorian + 2 Hijri.
+        QTest::addRow("hijri-bracketed-easter") << QByteArray("hijri on ([easter])") << "Can only use Easter in Gregorian event rule" << 3;
+        QTest::addRow("hijri-bracketed-pascha") << QByteArray("hijri on ([pascha])") << "Can only use Easter in Gregorian or Julian event rule" << 3;
+    }
+    void easterErrors()
+    {
+        QFETCH(QByteArray, rule);
+        QFETCH(QString, message);
+        QFETCH(int, messagesPerQuery);
+        HolidayParserDriverPlan driver(writeFile("\"x\" public " + rule + "\n"));
+        capturedMessages.clear();
+        const HolidayList holidays = driver.collect(QDate(2024, 1, 1), QDate(2024, 12, 31));
+        QVERIFY(holidays.isEmpty() || !holidays.first().observedStartDate().isValid() || holidays.first().observedStartDate().year() < 0);
+        QCOMPARE(capturedMessages.size(), messagesPerQuery);
+        QVERIFY(capturedMessages.first().contains(message));
+    }
+
+    // One pass per calendar and year of the window, counted through a syntax
+    // error at the end of the file that every pass reports once.
+    void passes_data()
+    {
+        QTest::addColumn<QByteArray>("rules");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<int>("passes");
+        QTest::addRow("gregorian-one-year") << QByteArray("\"a\" public on may 1\n") << QDate(2024, 1, 1) << QDate(2024, 12, 31) << 1;
+        QTest::addRow("gregorian-two-years") << QByteArray("\"a\" public on may 1\n") << QDate(2023, 12, 1) << QDate(2024, 1, 31) << 2;
+        QTest::addRow("hijri-2024") << QByteArray("\"a\" public hijri on ramadan 1\n") << QDate(2024, 1, 1) << QDate(2024, 12, 31) << 3;
+        QTest::addRow("hebrew-no-passes") << QByteArray("\"a\" public hebrew on nisan 15\n") << QDate(2024, 1, 1) << QDate(2024, 12, 31) << 1;
+        QTest::addRow("hebrew-hijri") << QByteArray("\"a\" public hebrew on nisan 15\n\"b\" public hijri on shawwal 1\n") << QDate(2024, 5, 1) << QDate(2024, 5, 31) << 2;
+    }
+    void passes()
+    {
+        QFETCH(QByteArray, rules);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(int, passes);
+        HolidayParserDriverPlan driver(writeFile(rules + "\"end\"\n"));
+        capturedMessages.clear();
+        driver.collect(from, to);
+        QCOMPARE(capturedMessages.size(), passes);
+    }
+
+    void hijriInGregorianWindow()
+    {
+        // Eid al-Fitr of two Hijri years in one Gregorian window, plus a Gregorian rule.
+        HolidayParserDriverPlan driver(writeFile("\"Neujahr\" public on january 1\n\"Eid\" public hijri on shawwal 1 length 3\n"));
+        QCOMPARE(driver.calendarsInFile(), (QStringList{"gregorian", "hijri"}));
+        QCOMPARE(dates(driver.collect(QDate(2024, 1, 1), QDate(2025, 12, 31))),
+                 (QStringList{"2024-01-01", "2025-01-01", "2024-04-10+3", "2025-03-31+3"}));
+    }
+
+    void window_data()
+    {
+        QTest::addColumn<QByteArray>("rule");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addRow("overlaps-start") << QByteArray("on january 1 minus 1 day length 3") << QDate(2024, 1, 1) << QDate(2024, 1, 31) << QStringList{"2023-12-31+3"};
+        QTest::addRow("only-own-year-pass") << QByteArray("on december 31 length 3") << QDate(2024, 1, 1) << QDate(2024, 1, 31) << QStringList{};
+        QTest::addRow("single-day") << QByteArray("on may 1 length 3") << QDate(2024, 5, 2) << QDate(2024, 5, 2) << QStringList{"2024-05-01+3"};
+        QTest::addRow("outside") << QByteArray("on may 1") << QDate(2024, 5, 2) << QDate(2024, 5, 30) << QStringList{};
+        QTest::addRow("gregorian-limit") << QByteArray("on december 31") << QDate(9999, 1, 1) << QDate(9999, 12, 31) << QStringList{"9999-12-31"};
+    }
+    void window()
+    {
+        QFETCH(QByteArray, rule);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QStringList, expected);
+        HolidayParserDriverPlan driver(writeFile("\"x\" public " + rule + "\n"));
+        QCOMPARE(dates(driver.collect(from, to)), expected);
+    }
+
+    void holidayRecords()
+    {
+        HolidayParserDriverPlan driver(writeFile("\"Weihnachten\" religious public on december 25\n\"Advent\" religious on december 1\n"));
+        const HolidayList holidays = driver.collect(QDate(2024, 1, 1), QDate(2024, 12, 31));
+        QCOMPARE(holidays.size(), 2);
+        QCOMPARE(holidays.at(0).name(), QStringLiteral("Weihnachten"));
+        QCOMPARE(holidays.at(0).description(), QStringLiteral("Weihnachten"));
+        QCOMPARE(holidays.at(0).categoryList(), (QStringList{"religious", "public"}));
+        QCOMPARE(holidays.at(0).dayType(), Holiday::DayOff);
+        QCOMPARE(holidays.at(1).dayType(), Holiday::WorkingDay);
+    }
+
+    void header_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QStringList>("metadata"); // country, language, name, description
+        QTest::addRow("full-header") << "holiday_de-by_de" << QByteArray("country \"DE-BY\"\nlanguage \"de\"\nname \"Germany, Bavaria\"\ndescription \"Bavaria\"\n")
+                                     << QStringList{"DE-BY", "de", "Germany, Bavaria", "Bavaria"};
+        QTest::addRow("fallback-country") << "holiday_at_de" << QByteArray("language \"de\"\n") << QStringList{"AT", "de", "", ""};
+        QTest::addRow("fallback-both") << "holiday_gb-eaw_en-gb" << QByteArray("\"x\" public on may 1\n") << QStringList{"GB-EAW", "en_GB", "", ""};
+        QTest::addRow("type-suffix") << "holiday_gr_el_nameday" << QByteArray() << QStringList{"GR", "el", "", ""};
+        QTest::addRow("name-from-fourth-part") << "holiday_xx__thename" << QByteArray() << QStringList{"XX", "", "thename", ""};
+        QTest::addRow("no-prefix") << "holidays_at_de" << QByteArray() << QStringList{"", "", "", ""};
+        QTest::addRow("header-error-keeps-country") << "holiday_at_de" << QByteArray("country \"AT\" country") << QStringList{"AT", "de", "", ""};
+    }
+    void header()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, contents);
+        QFETCH(QStringList, metadata);
+        QTemporaryDir headerDir;
+        const QString path = headerDir.filePath(fileName);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        file.close();
+        HolidayParserDriverPlan driver(path);
+        const QStringList before{driver.declaredCountryCode(), driver.declaredLanguageCode(), driver.declaredName(), driver.declaredDescription()};
+        QCOMPARE(before, metadata);
+        // Queries leave the header alone: a country from the file name survives.
+        driver.collect(QDate(2024, 1, 1), QDate(2024, 12, 31));
+        driver.collectWithSeasonsInYear(2025, GregorianCalendar);
+        const QStringList after{driver.declaredCountryCode(), driver.declaredLanguageCode(), driver.declaredName(), driver.declaredDescription()};
+        QCOMPARE(after, metadata);
+    }
+
+    void missingFile()
+    {
+        HolidayParserDriverPlan driver(dir.filePath(QStringLiteral("holiday_zz_en")));
+        QVERIFY(driver.declaredCountryCode().isEmpty());
+        QVERIFY(driver.collect(QDate(2024, 1, 1), QDate(2024, 12, 31)).isEmpty());
+        QCOMPARE(driver.collectWithSeasonsInYear(2024, GregorianCalendar).size(), 4);
+    }
+
+    // A date with an explicit year comes once per query, however many years the
+    // window spans; a date from a day number is evaluated in every pass.
+    void explicitYearOncePerQuery()
+    {
+        HolidayParserDriverPlan driver(writeFile("\"once\" public on 27.10.2010\n\"late\" public on 31.12.2010 length 3\n"
+                                                 "\"eve\" public on ([january 1] - 1)\n"));
+        QCOMPARE(dates(driver.collect(QDate(2009, 1, 1), QDate(2012, 12, 31))),
+                 (QStringList{"2010-10-27", "2010-12-31+3", "2009-12-31", "2010-12-31", "2011-12-31"}));
+        // The three-day holiday that starts before the window still overlaps it.
+        QCOMPARE(dates(driver.collect(QDate(2011, 1, 1), QDate(2011, 1, 31))), (QStringList{"2010-12-31+3"}));
+    }
+
+    // A named reference resolves against the current pass: a one-day query
+    // agrees with the year's list, and each year of a window finds its own date.
+    void namedReferences()
+    {
+        HolidayParserDriverPlan driver(writeFile("\"Pfingstsonntag\" religious on easter plus 49 days\n"
+                                                 "\"Pfingstmontag\" public on ([\"Pfingstsonntag\"]) plus 1 day\n"
+                                                 "\"Vorwärts\" public on ([\"Später\"]) plus 1\n"
+                                                 "\"Später\" public on may 1\n"));
+        QCOMPARE(dates(driver.collect(QDate(2024, 5, 20), QDate(2024, 5, 20))), QStringList{"2024-05-20"});
+        QCOMPARE(dates(driver.collect(QDate(2023, 1, 1), QDate(2024, 12, 31))),
+                 (QStringList{"2023-05-28", "2023-05-29", "2023-05-01", "2024-05-19", "2024-05-20", "2024-05-01"}));
+    }
+
+    void collectRepeatedly()
+    {
+        HolidayParserDriverPlan driver(writeFile("\"a\" public on may 1\n"));
+        QCOMPARE(dates(driver.collect(QDate(2023, 1, 1), QDate(2023, 12, 31))), QStringList{"2023-05-01"});
+        QCOMPARE(dates(driver.collect(QDate(2024, 1, 1), QDate(2024, 12, 31))), QStringList{"2024-05-01"});
+        QVERIFY(driver.collect(QDate(), QDate(2024, 12, 31)).isEmpty());
+    }
+
+    void seasons()
+    {
+        HolidayParserDriverPlan driver(writeFile("\"Equinox party\" seasonal public religious on march 20\n\"a\" public on june 1\n"));
+        const HolidayList all = driver.collectWithSeasons(QDate(2024, 1, 1), QDate(2024, 12, 31));
+        QCOMPARE(dates(all), (QStringList{"2024-03-20", "2024-03-20", "2024-06-01", "2024-06-20", "2024-09-22", "2024-12-21"}));
+        QCOMPARE(dates(driver.collectWithSeasonsOn(QDate(2024, 3, 20))), (QStringList{"2024-03-20", "2024-03-20"}));
+        QCOMPARE(dates(driver.collectInCategory(QDate(2024, 1, 1), QDate(2024, 12, 31), QStringLiteral("seasonal"))),
+                 (QStringList{"2024-03-20", "2024-03-20", "2024-06-20", "2024-09-22", "2024-12-21"}));
+        // Listed once although two of its categories match neither or both.
+        QCOMPARE(dates(driver.collectInCategory(QDate(2024, 1, 1), QDate(2024, 12, 31), QStringLiteral("religious"))),
+                 QStringList{"2024-03-20"});
+        QVERIFY(driver.collectInCategory(QDate(2024, 1, 1), QDate(2024, 12, 31), QString()).isEmpty());
+        QVERIFY(driver.collectWithSeasons(QDate(2024, 1, 1), QDate()).isEmpty());
+        QVERIFY(driver.collectWithSeasonsInYear(0, GregorianCalendar).isEmpty());
+        QVERIFY(driver.collectWithSeasonsInYear(10000, GregorianCalendar).isEmpty());
+        // Hijri 1445 runs from 19 July 2023 to 7 July 2024: two file holidays, four seasons.
+        QCOMPARE(dates(driver.collectWithSeasonsInYear(1445, HijriCalendar)),
+                 (QStringList{"2023-09-23", "2023-12-22", "2024-03-20", "2024-03-20", "2024-06-01", "2024-06-20"}));
+    }
+
+    void checkHolidayFileReportsEveryYear()
+    {
+        const QString path = writeFile("\"a\" public on may 1\n\"b\" public julian on ((year == 2030) ? [easter] : noop)\n");
+        const QList<HolidayFileProblem> problems = checkHolidayFile(path, 2020, 2040);
+        QCOMPARE(problems.size(), 1);
+        QCOMPARE(problems.first().message, QStringLiteral("Can only use Easter in Gregorian event rule"));
+        QCOMPARE(problems.first().line, 2);
+        QVERIFY(checkHolidayFile(dir.filePath(QStringLiteral("missing")), 2020, 2020).first().message.startsWith(QLatin1String("cannot read")));
+    }
+};
+
+QTEST_GUILESS_MAIN(PlanDriverTest)
+#include "plandrivertest.moc"
