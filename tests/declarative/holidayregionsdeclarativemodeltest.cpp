@@ -86,7 +86,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, code);
         QFETCH(QString, name);
-        const int row = m_catalog.indexOf(code);
+        const int row = rowOf(code);
         QVERIFY2(row >= 0, qPrintable(code));
         const QModelIndex regionCell = m_model->index(row, 0);
         const QModelIndex nameCell = m_model->index(row, 1);
@@ -127,7 +127,8 @@ private Q_SLOTS:
     {
         QFETCH(int, column);
         QFETCH(int, role);
-        const int row = m_catalog.indexOf(QStringLiteral("de-by_de"));
+        const int row = rowOf(QStringLiteral("de-by_de"));
+        QVERIFY(row >= 0);
         QVERIFY(!m_model->data(m_model->index(row, column), role).isValid());
     }
 
@@ -189,6 +190,16 @@ private Q_SLOTS:
     }
 
 private:
+    int rowOf(const QString &code) const
+    {
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            if (m_model->index(row, 0).data(HolidayRegionsDeclarativeModel::RegionRole) == code) {
+                return row;
+            }
+        }
+        return -1;
+    }
+
     QTemporaryDir m_dataHome;
     QTemporaryDir m_dataDirs;
     QStringList m_catalog;
