@@ -78,6 +78,9 @@ ColumnLayout {
                     width: ListView.view.width
                     highlighted: ListView.isCurrentItem
                     onClicked: regionsView.currentIndex = DelegateModel.matchingIndex
+                    ToolTip.visible: hovered && model.description.length > 0
+                    ToolTip.delay: 800
+                    ToolTip.text: model.description
 
                     contentItem: GridLayout {
                         columns: 2

@@ -1,3 +1,5 @@
+#include "holidayregion.h"
+
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -176,8 +178,13 @@ private Q_SLOTS:
 
         QStringList texts;
         collectTexts(m_window->contentItem(), texts);
-        QVERIFY(texts.contains(QStringLiteral("Germany, Bavaria")) || texts.contains(QStringLiteral("ar_es")));
+        // The list starts with the catalog's first region.
+        const QString firstCode = Festrel::HolidayRegion::regionCodes().value(0);
+        QVERIFY(!firstCode.isEmpty());
+        QVERIFY2(texts.contains(firstCode), qPrintable(firstCode));
+        QVERIFY(texts.contains(Festrel::HolidayRegion::name(firstCode)));
         QVERIFY(texts.contains(QStringLiteral("Full Moon")));
+        QVERIFY(texts.contains(QStringLiteral("06:59 UTC")));
     }
 
 private:
