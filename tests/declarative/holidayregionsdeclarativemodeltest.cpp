@@ -77,7 +77,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addRow("bavaria") << QStringLiteral("de-by_de") << QStringLiteral("Germany, Bavaria");
         QTest::addRow("installed-copy") << duplicatedCode << QString();
-        QTest::addRow("name-days") << QStringLiteral("gr_el_nameday") << QString();
+        QTest::addRow("swiss-french") << QStringLiteral("ch_fr") << QString();
         QTest::addRow("first") << m_catalog.constFirst() << QString();
         QTest::addRow("last") << m_catalog.constLast() << QString();
     }

@@ -99,10 +99,13 @@ private Q_SLOTS:
                                            << QStringLiteral("Berlin") << QString() << QString()
                                            << QStringList{QStringLiteral("Germany, Bavaria"), QStringLiteral("de-by_de"),
                                                           QStringLiteral("Full Moon")};
-        QTest::addRow("name-days") << QStringLiteral("nameday") << QStringLiteral("2024-01-11") << QStringLiteral("Berlin")
+        QTest::addRow("two-words") << QStringLiteral("germany b") << QStringLiteral("2024-01-11") << QStringLiteral("Berlin")
                                    << QString() << QString()
-                                   << QStringList{QStringLiteral("gr_el_nameday"), QStringLiteral("se_sv_nameday"),
-                                                  QStringLiteral("New Moon")};
+                                   << QStringList{QStringLiteral("Germany, Bavaria"), QStringLiteral("Germany, Berlin"),
+                                                  QStringLiteral("Germany, Brandenburg"), QStringLiteral("New Moon")};
+        QTest::addRow("code") << QStringLiteral("ch_") << QStringLiteral("2024-01-11") << QStringLiteral("Berlin")
+                              << QString() << QString()
+                              << QStringList{QStringLiteral("ch_de"), QStringLiteral("ch_fr"), QStringLiteral("ch_it")};
         QTest::addRow("no-match") << QStringLiteral("no such region") << QStringLiteral("2024-01-25")
                                   << QStringLiteral("Berlin") << QString() << QString()
                                   << QStringList{QStringLiteral("No region matches \u201cno such region\u201d")};

@@ -53,8 +53,8 @@ TestCase {
     function test_delegateRoles_data() {
         return [
             { tag: "bavaria", code: "de-by_de", name: "Germany, Bavaria" },
-            { tag: "scotland", code: "gb-sct_en-gb", name: "" },
-            { tag: "greek-name-days", code: "gr_el_nameday", name: "" },
+            { tag: "austria", code: "at_de", name: "" },
+            { tag: "swiss-italian", code: "ch_it", name: "" },
         ]
     }
 
