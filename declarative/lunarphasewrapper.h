@@ -10,8 +10,8 @@
 /**
  * The moon-phase functions for QML, as the singleton "Lunar".
  *
- * Only the date part of each argument counts, in the argument's own time
- * specification; its time of day is ignored.
+ * Only the date part of each argument counts, as the argument's own time
+ * spec (local time for a JavaScript Date) has it; its time of day is ignored.
  */
 class LunarPhaseWrapper
 {
