@@ -43,6 +43,11 @@ constexpr PeriodicTerm periodicTerms[24] = {
     {12, 320.81, 34777.259},   {9, 227.73, 1222.114},    {8, 15.45, 16859.074},
 };
 
+// |0.00001 S / Δλ| in days is at most 0.00001 * 1978 / 0.9659 = 0.02048: the
+// amplitudes A sum to 1978 and Δλ is at least 1 - 0.0334 - 0.0007. The bound
+// used keeps a margin far above the rounding of JDE (1e-9 days).
+constexpr double correctionBoundDays = 0.021;
+
 const char *const seasonTexts[4] = {
     QT_TRANSLATE_NOOP("AstroSeasons", "June Solstice"),
     QT_TRANSLATE_NOOP("AstroSeasons", "December Solstice"),
@@ -76,6 +81,21 @@ QDate AstroSeasons::seasonDate(Season season, int year)
     }
     const double jde0 = coefficients[0] + coefficients[1] * y + coefficients[2] * y * y
         + coefficients[3] * y * y * y + coefficients[4] * y * y * y * y;
+
+    // No QDate holds a day this far away; this also keeps the conversions
+    // below defined for the most extreme years.
+    if (!(std::abs(jde0) < 1e12)) {
+        return QDate();
+    }
+    // Only the day of the instant is kept, and the periodic terms move the
+    // mean instant by at most maxCorrectionDays. When the mean instant lies
+    // further than that from the half day where rounding changes, the sum
+    // cannot change the day, and its 25 cosines are skipped; the full sum is
+    // needed about once in 25 calls.
+    const double fromHalfDay = std::abs(jde0 - std::floor(jde0) - 0.5);
+    if (fromHalfDay > correctionBoundDays) {
+        return QDate::fromJulianDay(static_cast<qint64>(std::round(jde0)));
+    }
 
     const double t = (jde0 - 2451545.0) / 36525; // Julian centuries from J2000.0
     double s = 0;

@@ -26,7 +26,10 @@ class RegionData;
 class FESTREL_EXPORT HolidayRegion
 {
 public:
-    /** The region of @p regionCode; invalid when no file has that code. */
+    /**
+     * The region of @p regionCode; invalid when no file has that code. A code
+     * containing "/", "\\" or a NUL character names no file.
+     */
     explicit HolidayRegion(const QString &regionCode = QString());
     /** The region of the holiday file @p regionFile; its code comes from the file name. */
     explicit HolidayRegion(const QFileInfo &regionFile);

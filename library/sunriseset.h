@@ -17,7 +17,9 @@ namespace Festrel
  * UTC, which may belong to the UTC day before or after @p date. Latitude and
  * longitude are degrees, north and east positive, clamped to +-89.99 and
  * +-179.99. An invalid QTime means the event does not happen on that date; it
- * is also the answer for an invalid date or a coordinate that is not a number.
+ * is also the answer for an invalid date or a coordinate that is not finite
+ * (NaN or infinity), for which the polar tests are false. Meant for the years
+ * 1900 to 2100; other dates still get an answer, with growing error.
  */
 namespace SunRiseSet
 {

@@ -13,8 +13,8 @@ struct Token {
     int code;
     int value; // NUMBER, MONTH, WDAY
     QByteArray text; // STRING, CATEGORY, CALENDAR
-    unsigned line;
-    unsigned column;
+    int line;
+    int column;
 };
 
 QList<Token> scan(const QByteArray &input)
@@ -151,11 +151,11 @@ private Q_SLOTS:
         // Three line breaks and a comment line: the next token begins on line 5.
         const QList<Token> tokens = scan("\n\n\n# comment\n  easter");
         QCOMPARE(tokens.size(), 1);
-        QCOMPARE(tokens.first().line, 5u);
-        QCOMPARE(tokens.first().column, 3u);
+        QCOMPARE(tokens.first().line, 5);
+        QCOMPARE(tokens.first().column, 3);
         // A line feed inside a string does not count as a line.
         const QList<Token> afterString = scan("\"a\nb\" easter");
-        QCOMPARE(afterString.at(1).line, 1u);
+        QCOMPARE(afterString.at(1).line, 1);
     }
 };
 

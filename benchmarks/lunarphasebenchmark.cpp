@@ -1,0 +1,17 @@
+#include "lunarphase.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace Festrel;
+
+// One date per iteration, walking day by day through 1950 to 2050.
+static void BM_LunarPhase_phaseAtDate(benchmark::State &state)
+{
+    const qint64 first = QDate(1950, 1, 1).toJulianDay();
+    qint64 day = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LunarPhase::phaseAtDate(QDate::fromJulianDay(first + day)));
+        day = (day + 1) % 36525;
+    }
+}
+BENCHMARK(BM_LunarPhase_phaseAtDate);

@@ -1,0 +1,79 @@
+#include "holidayregion.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace Festrel;
+
+namespace
+{
+const QString bavaria = QStringLiteral("de-by_de");
+} // namespace
+
+// Directory listings only: the bundle and every installed folder.
+static void BM_HolidayRegion_regionCodes(benchmark::State &state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HolidayRegion::regionCodes());
+    }
+}
+BENCHMARK(BM_HolidayRegion_regionCodes);
+
+// What a list of all regions with their names costs: every file read and its
+// header parsed once. "per_code" is the time of one name(code).
+static void BM_HolidayRegion_nameAllCodes(benchmark::State &state)
+{
+    const QStringList codes = HolidayRegion::regionCodes();
+    if (codes.isEmpty()) {
+        state.SkipWithError("no holiday file is embedded");
+        return;
+    }
+    for (auto _ : state) {
+        for (const QString &code : codes) {
+            benchmark::DoNotOptimize(HolidayRegion::name(code));
+        }
+    }
+    state.counters["codes"] = codes.size();
+    state.counters["per_code"] = benchmark::Counter(codes.size(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_HolidayRegion_nameAllCodes)->Unit(benchmark::kMillisecond);
+
+// With a country the filter opens only that country's files; with empty
+// arguments the keys come from the default locale.
+static void BM_HolidayRegion_defaultRegionCode(benchmark::State &state, const char *country, const char *language)
+{
+    const QString countryArgument = QString::fromLatin1(country);
+    const QString languageArgument = QString::fromLatin1(language);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(HolidayRegion::defaultRegionCode(countryArgument, languageArgument));
+    }
+}
+BENCHMARK_CAPTURE(BM_HolidayRegion_defaultRegionCode, de_by, "de-by", "de")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HolidayRegion_defaultRegionCode, empty, "", "")->Unit(benchmark::kMicrosecond);
+
+// Lookup, reading and the header pass of one region.
+static void BM_HolidayRegion_construct(benchmark::State &state)
+{
+    if (!HolidayRegion::isValid(bavaria)) {
+        state.SkipWithError("holiday_de-by_de is not embedded");
+        return;
+    }
+    for (auto _ : state) {
+        const HolidayRegion region(bavaria);
+        benchmark::DoNotOptimize(region.isValid());
+    }
+}
+BENCHMARK(BM_HolidayRegion_construct)->Unit(benchmark::kMicrosecond);
+
+// One year with its seasons through the region, as a calendar asks for it.
+static void BM_HolidayRegion_holidaysYear(benchmark::State &state)
+{
+    const HolidayRegion region(bavaria);
+    if (!region.isValid()) {
+        state.SkipWithError("holiday_de-by_de is not embedded");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(region.holidays(2024));
+    }
+}
+BENCHMARK(BM_HolidayRegion_holidaysYear)->Unit(benchmark::kMicrosecond);

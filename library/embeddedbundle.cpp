@@ -1,0 +1,33 @@
+#include "embeddedbundle_p.h"
+
+#include <QtGlobal>
+
+#include <mutex>
+
+// Q_INIT_RESOURCE declares the rcc-generated function in the enclosing
+// namespace, so it has to be used outside Festrel.
+static void registerHolidayCollection()
+{
+    Q_INIT_RESOURCE(festrelholidays);
+}
+
+using namespace Festrel;
+
+QString EmbeddedBundle::directory()
+{
+    return QStringLiteral(":/org.orvane.festrel/plan2");
+}
+
+QString EmbeddedBundle::filePath(const QString &regionCode)
+{
+    return QLatin1String(":/org.orvane.festrel/plan2/holiday_") + regionCode;
+}
+
+// Qt ignores a second registration of the same collection, so a plain flag
+// would only cost a redundant call when two threads meet here; but reading
+// and writing a plain bool from two threads is a data race, hence call_once.
+void EmbeddedBundle::ensureRegistered()
+{
+    static std::once_flag registered;
+    std::call_once(registered, registerHolidayCollection);
+}
