@@ -1,9 +1,11 @@
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -73,6 +75,25 @@ private Q_SLOTS:
         QQmlComponent component(&m_engine);
         component.setData("import org.orvane.festrel 1.0\nLunarPhase {}\n", QUrl());
         QVERIFY(component.isError());
+    }
+
+    // The dumped type description is what QML tooling sees: the same two
+    // types, exported under the module's uri.
+    void dumpedTypes()
+    {
+        QFile file(QStringLiteral(FESTREL_QML_BUILD_DIR "/org/orvane/festrel/plugins.qmltypes"));
+        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+        const QString types = QString::fromUtf8(file.readAll());
+        const QRegularExpression exportLine(QStringLiteral("exports: \\[\"([^\"]*)\"\\]"));
+        QStringList exports;
+        for (auto match = exportLine.globalMatch(types); match.hasNext();) {
+            exports << match.next().captured(1);
+        }
+        exports.sort();
+        QCOMPARE(exports,
+                 QStringList({QStringLiteral("org.orvane.festrel/HolidayRegionsModel 1.0"),
+                              QStringLiteral("org.orvane.festrel/LunarPhase 1.0")}));
+        QVERIFY(types.contains(QLatin1String("\"FullMoon\": 3")));
     }
 
 private:
