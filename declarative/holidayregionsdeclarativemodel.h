@@ -2,7 +2,6 @@
 #define FESTREL_HOLIDAYREGIONSDECLARATIVEMODEL_H
 
 #include <QAbstractTableModel>
-#include <QStringList>
 
 #include <memory>
 
