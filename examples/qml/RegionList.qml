@@ -23,7 +23,7 @@ ColumnLayout {
         const words = searchField.text.toLowerCase().split(/\s+/).filter(function (word) { return word.length > 0 })
         const items = regionsView.model.items
         for (let row = 0; row < items.count; ++row) {
-            const text = searchTexts[row]
+            const text = searchTexts[row] || ""
             items.get(row).inMatching = words.every(function (word) { return text.indexOf(word) >= 0 })
         }
     }
