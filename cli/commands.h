@@ -1,6 +1,7 @@
 #ifndef FESTREL_CLI_COMMANDS_H
 #define FESTREL_CLI_COMMANDS_H
 
+#include <QDate>
 #include <QStringList>
 
 // Exit statuses shared by every subcommand.
@@ -14,6 +15,18 @@ struct Command {
     int (*run)(const QStringList &arguments);
 };
 
+int runOverview(const QStringList &arguments);
+int runRegions(const QStringList &arguments);
+int runHolidays(const QStringList &arguments);
+int runIsHoliday(const QStringList &arguments);
+int runDefaultRegion(const QStringList &arguments);
+int runMoon(const QStringList &arguments);
+int runSun(const QStringList &arguments);
 int runSeasons(const QStringList &arguments);
+int runZodiac(const QStringList &arguments);
+int runCheck(const QStringList &arguments);
+
+// "2024-06-20  June Solstice\n": the first equinox or solstice on or after @p today.
+QString nextSeasonLine(const QDate &today);
 
 #endif

@@ -1,24 +1,34 @@
+#include "commandline.h"
 #include "commands.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
-
-#include <cstdio>
 
 namespace
 {
 const Command commandTable[] = {
+    {"regions", "List the holiday regions", runRegions},
+    {"holidays", "Holidays of a region in a year or between two dates", runHolidays},
+    {"is-holiday", "Whether a day is a day off (exit status 0) or not (1)", runIsHoliday},
+    {"default-region", "The region that fits a country and a language", runDefaultRegion},
+    {"moon", "Phase of the moon on a day, or its phases in a month or a year", runMoon},
+    {"sun", "Sunrise, sunset, dawn and dusk at a place", runSun},
     {"seasons", "Equinoxes and solstices of a year", runSeasons},
+    {"zodiac", "Sign of the zodiac of a day", runZodiac},
+    {"check", "Check holiday files for problems", runCheck},
 };
 
-void printUsage(QTextStream &out)
+QString usage()
 {
-    out << "Usage: festrel COMMAND [OPTIONS] [ARGUMENTS]\n\n"
-        << "Holidays of regions and calendar astronomy.\n\nCommands:\n";
+    QString text = QStringLiteral("Usage: festrel [COMMAND] [OPTIONS] [ARGUMENTS]\n\n"
+                                  "Holidays of regions and calendar astronomy. Without a command: the next\n"
+                                  "holidays of your region, today's moon and the next equinox or solstice.\n\n"
+                                  "Commands:\n");
     for (const Command &command : commandTable) {
-        out << QStringLiteral("  %1%2\n").arg(QLatin1String(command.name), -16).arg(QLatin1String(command.summary));
+        text += QStringLiteral("  %1%2\n").arg(QLatin1String(command.name), -16).arg(QLatin1String(command.summary));
     }
-    out << "\nRun 'festrel COMMAND --help' for the options of a command.\n";
+    text += QStringLiteral("\nRun 'festrel COMMAND --help' for the options of a command.\n"
+                           "Exit status: 0 success, 1 a negative answer, 2 an error.\n");
+    return text;
 }
 } // namespace
 
@@ -29,21 +39,18 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(FESTREL_VERSION_STRING));
 
     QStringList arguments = QCoreApplication::arguments();
-    QTextStream out(stdout);
-    if (arguments.size() < 2) {
-        printUsage(out);
-        out << "\n";
-        out.flush();
-        return runSeasons({QStringLiteral("festrel seasons"), QStringLiteral("--next")});
-    }
-    const QString name = arguments.at(1);
+    const QString name = arguments.value(1);
     if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
-        printUsage(out);
+        printOut(usage());
         return ExitOk;
     }
     if (name == QLatin1String("--version")) {
-        out << "festrel " << QCoreApplication::applicationVersion() << "\n";
+        printOut(QStringLiteral("festrel %1\n").arg(QCoreApplication::applicationVersion()));
         return ExitOk;
+    }
+    if (name.isEmpty() || name.startsWith(QLatin1Char('-'))) {
+        arguments[0] = QStringLiteral("festrel");
+        return runOverview(arguments);
     }
     for (const Command &command : commandTable) {
         if (name == QLatin1String(command.name)) {
@@ -52,7 +59,7 @@ int main(int argc, char **argv)
             return command.run(arguments);
         }
     }
-    QTextStream err(stderr);
-    err << "festrel: unknown command '" << name << "'; run 'festrel --help' for the list\n";
+    CommandLine(QStringLiteral("festrel"))
+        .fail(QStringLiteral("unknown command '%1'; run 'festrel --help' for the list").arg(name));
     return ExitError;
 }

@@ -1,10 +1,10 @@
+#include "commandline.h"
 #include "commands.h"
+#include "dates.h"
 
 #include <astroseasons.h>
 
-#include <QCommandLineParser>
 #include <QDate>
-#include <QTextStream>
 
 using namespace Festrel;
 
@@ -18,65 +18,69 @@ const AstroSeasons::Season chronological[] = {
     AstroSeasons::DecemberSolstice,
 };
 
-void printSeason(QTextStream &out, AstroSeasons::Season season, int year)
+QString seasonLine(AstroSeasons::Season season, int year)
 {
-    out << AstroSeasons::seasonDate(season, year).toString(Qt::ISODate) << "  " << AstroSeasons::seasonName(season)
-        << "\n";
+    return AstroSeasons::seasonDate(season, year).toString(Qt::ISODate) + QLatin1String("  ")
+        + AstroSeasons::seasonName(season) + QLatin1Char('\n');
 }
 } // namespace
 
+QString nextSeasonLine(const QDate &today)
+{
+    for (int year = today.year(); year <= today.year() + 1; ++year) {
+        for (AstroSeasons::Season season : chronological) {
+            if (AstroSeasons::seasonDate(season, year) >= today) {
+                return seasonLine(season, year);
+            }
+        }
+    }
+    return QString();
+}
+
 int runSeasons(const QStringList &arguments)
 {
+    const CommandLine command(QStringLiteral("festrel seasons"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Prints the dates of the equinoxes and solstices of YEAR "
-                                                    "(default: the current year), in UTC."));
+                                                    "(default: the current year), as UTC days."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("YEAR"), QStringLiteral("Gregorian year; negative years are BC."),
                                  QStringLiteral("[YEAR]"));
-    const QCommandLineOption nextOption(QStringLiteral("next"), QStringLiteral("Print only the next season start."));
+    const QCommandLineOption nextOption(QStringLiteral("next"),
+                                        QStringLiteral("Print only the next season start from today on."));
     parser.addOption(nextOption);
-
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    if (!parser.parse(arguments)) {
-        err << "festrel seasons: " << parser.errorText() << "\n";
-        return ExitError;
+    if (const std::optional<int> done = command.parse(parser, arguments)) {
+        return *done;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        out << parser.helpText();
-        return ExitOk;
-    }
-    const QStringList positional = parser.positionalArguments();
+    const QStringList positional = command.positionalArguments(parser);
     if (positional.size() > 1) {
-        err << "festrel seasons: too many arguments\n";
-        return ExitError;
+        return command.fail(QStringLiteral("too many arguments; give [YEAR]"));
     }
-
-    const QDate today = QDate::currentDate();
+    QString error;
+    const std::optional<QDate> today = Dates::today(&error);
+    if (!today) {
+        return command.fail(error);
+    }
     if (parser.isSet(nextOption)) {
-        for (int year = today.year(); year <= today.year() + 1; ++year) {
-            for (AstroSeasons::Season season : chronological) {
-                if (AstroSeasons::seasonDate(season, year) >= today) {
-                    out << "Next season start: ";
-                    printSeason(out, season, year);
-                    return ExitOk;
-                }
-            }
+        if (!positional.isEmpty()) {
+            return command.fail(QStringLiteral("--next takes no year"));
         }
+        printOut(QStringLiteral("Next season start: ") + nextSeasonLine(*today));
         return ExitOk;
     }
 
-    int year = today.year();
+    int year = today->year();
     if (!positional.isEmpty()) {
         bool ok = false;
         year = positional.first().toInt(&ok);
-        if (!ok || year == 0) {
-            err << "festrel seasons: not a year: '" << positional.first() << "'\n";
-            return ExitError;
+        if (!ok || year == 0 || year < -9999 || year > 9999) {
+            return command.fail(QStringLiteral("not a year (from -9999 to 9999, no year 0): '%1'").arg(positional.first()));
         }
     }
+    QString out;
     for (AstroSeasons::Season season : chronological) {
-        printSeason(out, season, year);
+        out += seasonLine(season, year);
     }
+    printOut(out);
     return ExitOk;
 }

@@ -7,15 +7,6 @@ using namespace Festrel;
 
 namespace
 {
-QStringList embeddedCodes()
-{
-    HolidayRegion::regionCodes(); // makes sure the bundle is registered
-    QStringList codes = QDir(QStringLiteral(":/org.orvane.festrel/plan2")).entryList(QDir::Files);
-    for (QString &code : codes) {
-        code.remove(0, 8);
-    }
-    return codes;
-}
 } // namespace
 
 /*

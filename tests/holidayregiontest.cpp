@@ -13,16 +13,6 @@ namespace
 const QString regionsData = QStringLiteral(FESTREL_TEST_DATA "/regions");
 const QString namesData = QStringLiteral(FESTREL_TEST_DATA "/regions/names");
 
-QStringList embeddedCodes()
-{
-    HolidayRegion::regionCodes(); // makes sure the bundle is registered
-    QStringList codes = QDir(QStringLiteral(":/org.orvane.festrel/plan2")).entryList(QDir::Files);
-    for (QString &code : codes) {
-        code.remove(0, 8);
-    }
-    return codes;
-}
-
 QStringList categoriesOf(const HolidayList &holidays)
 {
     QStringList categories;

@@ -1,8 +1,9 @@
 #include "lunarphase.h"
 #include "lunarphase_p.h"
 
+#include "recordingtranslator.h"
+
 #include <QMetaEnum>
-#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -124,24 +125,6 @@ LunarPhase::Phase stepByStepPhase(const QDate &date)
     return b < 360 ? LunarPhase::WaningCrescent : LunarPhase::None;
 }
 
-// Records the lookups, to check the context and the source texts.
-class RecordingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
-                      int n = -1) const override
-    {
-        lookups.append(QStringList{QString::fromLatin1(context), QString::fromUtf8(sourceText),
-                                   QString::fromUtf8(disambiguation), QString::number(n)});
-        return QString();
-    }
-    bool isEmpty() const override
-    {
-        return false;
-    }
-
-    mutable QList<QStringList> lookups;
-};
 } // namespace
 
 class LunarPhaseTest : public QObject

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "holidayregion.h"
+
 /**
  * Points the generic data locations at folders the test owns, so that no
  * holiday file installed on the machine takes part. Create it before the
@@ -61,5 +63,16 @@ private:
     QTemporaryDir m_root;
     QString m_systemFolder;
 };
+
+/** The codes of the holiday files embedded in the library, in directory order. */
+inline QStringList embeddedCodes()
+{
+    Festrel::HolidayRegion::regionCodes(); // makes sure the bundle is registered
+    QStringList codes = QDir(QStringLiteral(":/org.orvane.festrel/plan2")).entryList(QDir::Files);
+    for (QString &code : codes) {
+        code.remove(0, 8); // "holiday_"
+    }
+    return codes;
+}
 
 #endif

@@ -1,6 +1,7 @@
 #include "zodiac.h"
 
-#include <QTranslator>
+#include "recordingtranslator.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -31,23 +32,6 @@ const SignStart siderealStarts[] = {
     {12, 16, Zodiac::Sagittarius},
 };
 
-class RecordingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
-                      int n = -1) const override
-    {
-        lookups.append(QStringList{QString::fromLatin1(context), QString::fromUtf8(sourceText),
-                                   QString::fromUtf8(disambiguation), QString::number(n)});
-        return QString();
-    }
-    bool isEmpty() const override
-    {
-        return false;
-    }
-
-    mutable QList<QStringList> lookups;
-};
 } // namespace
 
 class ZodiacTest : public QObject

@@ -1,0 +1,137 @@
+#include "commandline.h"
+#include "commands.h"
+
+#include <holidayfileproblem_p.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace
+{
+const int defaultFirstYear = 1900;
+const int defaultLastYear = 2100;
+
+struct YearRange {
+    int first;
+    int last;
+};
+
+std::optional<YearRange> parseYears(const QString &text)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^(\\d{1,4})-(\\d{1,4})$")).match(text);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const YearRange years{match.captured(1).toInt(), match.captured(2).toInt()};
+    if (years.first < 1 || years.first > years.last) {
+        return std::nullopt;
+    }
+    return years;
+}
+
+// Why @p path cannot be checked; empty when it can.
+QString unreadable(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return QStringLiteral("no such file");
+    }
+    if (info.isDir()) {
+        return QStringLiteral("is a directory");
+    }
+    if (!info.isFile()) {
+        // A device or a pipe might never end.
+        return QStringLiteral("not a regular file");
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("cannot read: ") + file.errorString();
+    }
+    return QString();
+}
+
+QString location(const QString &path, const Festrel::HolidayFileProblem &problem)
+{
+    if (problem.line <= 0) {
+        return path;
+    }
+    if (problem.column <= 0) {
+        return QStringLiteral("%1:%2").arg(path).arg(problem.line);
+    }
+    return QStringLiteral("%1:%2:%3").arg(path).arg(problem.line).arg(problem.column);
+}
+} // namespace
+
+int runCheck(const QStringList &arguments)
+{
+    const CommandLine command(QStringLiteral("festrel check"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Checks holiday files: prints every problem as FILE:LINE:COLUMN: message. Exit status 0 "
+                       "when every file is clean, 1 when a file has a problem, 2 when a file cannot be read."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Holiday files in the plan format."),
+                                 QStringLiteral("FILE..."));
+    const QCommandLineOption yearsOption(
+        QStringLiteral("years"),
+        QStringLiteral("Evaluate the rules in the years FIRST to LAST (default: %1-%2).")
+            .arg(defaultFirstYear)
+            .arg(defaultLastYear),
+        QStringLiteral("FIRST-LAST"));
+    parser.addOption(yearsOption);
+    if (const std::optional<int> done = command.parse(parser, arguments)) {
+        return *done;
+    }
+    YearRange years{defaultFirstYear, defaultLastYear};
+    if (parser.isSet(yearsOption)) {
+        const std::optional<YearRange> given = parseYears(parser.value(yearsOption));
+        if (!given) {
+            return command.fail(QStringLiteral("not a range of years FIRST-LAST (for example 1900-2100): '%1'")
+                                    .arg(parser.value(yearsOption)));
+        }
+        years = *given;
+    }
+    const QStringList files = command.positionalArguments(parser);
+    if (files.isEmpty()) {
+        return command.fail(QStringLiteral("give the holiday files to check"));
+    }
+
+    int status = ExitOk;
+    int problemCount = 0;
+    int filesWithProblems = 0;
+    for (const QString &path : files) {
+        const QString whyNot = unreadable(path);
+        if (!whyNot.isEmpty()) {
+            command.warn(path + QLatin1String(": ") + whyNot);
+            status = ExitError;
+            continue;
+        }
+        const QList<Festrel::HolidayFileProblem> problems = Festrel::checkHolidayFile(path, years.first, years.last);
+        QString out;
+        for (const Festrel::HolidayFileProblem &problem : problems) {
+            out += location(path, problem) + QLatin1String(": ") + problem.message + QLatin1Char('\n');
+        }
+        printOut(out);
+        if (!problems.isEmpty()) {
+            problemCount += problems.size();
+            ++filesWithProblems;
+            if (status == ExitOk) {
+                status = ExitNo;
+            }
+        }
+    }
+    if (status == ExitOk) {
+        printOut(QStringLiteral("%1 %2 checked, no problems\n")
+                     .arg(files.size())
+                     .arg(files.size() == 1 ? QStringLiteral("file") : QStringLiteral("files")));
+    } else if (problemCount > 0) {
+        printOut(QStringLiteral("%1 %2 in %3 of %4 files\n")
+                     .arg(problemCount)
+                     .arg(problemCount == 1 ? QStringLiteral("problem") : QStringLiteral("problems"))
+                     .arg(filesWithProblems)
+                     .arg(files.size()));
+    }
+    return status;
+}

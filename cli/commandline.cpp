@@ -1,0 +1,112 @@
+#include "commandline.h"
+
+#include "commands.h"
+
+#include <QRegularExpression>
+
+#include <cstdio>
+
+namespace
+{
+// Prefixed to a negative number so that QCommandLineParser takes it for a
+// positional argument; a NUL cannot come from the real command line.
+const QChar protectMark(0);
+
+bool looksLikeNegativeNumber(const QString &argument)
+{
+    static const QRegularExpression negativeNumber(QStringLiteral("^-(\\d+\\.?\\d*|\\.\\d+)$"));
+    return negativeNumber.match(argument).hasMatch();
+}
+// @p text with its long unindented lines (the description) broken at blanks;
+// QCommandLineParser wraps the option and argument lines itself.
+QString wrapped(const QString &text)
+{
+    const int width = 79;
+    QStringList lines;
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    for (const QString &paragraph : paragraphs) {
+        if (paragraph.startsWith(QLatin1Char(' ')) || paragraph.size() <= width) {
+            lines << paragraph;
+            continue;
+        }
+        QString line;
+        const QStringList words = paragraph.split(QLatin1Char(' '));
+        for (const QString &word : words) {
+            if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+                lines << line;
+                line.clear();
+            }
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+} // namespace
+
+CommandLine::CommandLine(const QString &commandName)
+    : m_commandName(commandName)
+{
+}
+
+QString CommandLine::commandName() const
+{
+    return m_commandName;
+}
+
+std::optional<int> CommandLine::parse(QCommandLineParser &parser, const QStringList &arguments) const
+{
+    QStringList protectedArguments = arguments;
+    for (int i = 1; i < protectedArguments.size(); ++i) {
+        if (protectedArguments.at(i) == QLatin1String("--")) {
+            break;
+        }
+        if (looksLikeNegativeNumber(protectedArguments.at(i))) {
+            protectedArguments[i].prepend(protectMark);
+        }
+    }
+    if (!parser.parse(protectedArguments)) {
+        return fail(parser.errorText() + QStringLiteral(" Run '%1 --help' for the options.").arg(m_commandName));
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        // helpText() names the binary only; the subcommand belongs in the usage line.
+        QString help = parser.helpText();
+        help.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: ") + m_commandName);
+        printOut(wrapped(help));
+        return int(ExitOk);
+    }
+    return std::nullopt;
+}
+
+QStringList CommandLine::positionalArguments(const QCommandLineParser &parser) const
+{
+    QStringList positional = parser.positionalArguments();
+    for (QString &argument : positional) {
+        if (argument.startsWith(protectMark)) {
+            argument.remove(0, 1);
+        }
+    }
+    return positional;
+}
+
+int CommandLine::fail(const QString &message) const
+{
+    warn(message);
+    return ExitError;
+}
+
+void CommandLine::warn(const QString &message) const
+{
+    const QByteArray line = (m_commandName + QLatin1String(": ") + message + QLatin1Char('\n')).toUtf8();
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+}
+
+void printOut(const QString &text)
+{
+    printOut(text.toUtf8());
+}
+
+void printOut(const QByteArray &utf8)
+{
+    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stdout);
+}

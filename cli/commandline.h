@@ -1,0 +1,44 @@
+#ifndef FESTREL_CLI_COMMANDLINE_H
+#define FESTREL_CLI_COMMANDLINE_H
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What every subcommand does with its command line: parse it with
+// QCommandLineParser (parse(), never process(), so that errors end with exit
+// status 2), answer --help, and report errors as one line on stderr that
+// starts with the command's name.
+class CommandLine
+{
+public:
+    // @p commandName is what error lines start with, for example "festrel holidays".
+    explicit CommandLine(const QString &commandName);
+
+    QString commandName() const;
+
+    // Parses @p arguments (arguments[0] is the command name). Returns an exit
+    // status when the command is done (0 after --help, 2 after an error) and
+    // nothing when it should go on. Negative numbers such as "-33.9" are
+    // positional arguments, not options.
+    std::optional<int> parse(QCommandLineParser &parser, const QStringList &arguments) const;
+
+    // The positional arguments of a successful parse(), as given.
+    QStringList positionalArguments(const QCommandLineParser &parser) const;
+
+    // Writes "COMMAND: message" to stderr and returns ExitError.
+    int fail(const QString &message) const;
+    // Writes "COMMAND: message" to stderr.
+    void warn(const QString &message) const;
+
+private:
+    QString m_commandName;
+};
+
+// Writes @p text to stdout as UTF-8, whatever the locale's encoding.
+void printOut(const QString &text);
+void printOut(const QByteArray &utf8);
+
+#endif

@@ -1,0 +1,164 @@
+#include "commandline.h"
+#include "commands.h"
+#include "dates.h"
+#include "holidayformats.h"
+#include "icalendar.h"
+#include "regionargument.h"
+
+#include <holidayregion.h>
+
+#include <algorithm>
+
+using namespace Festrel;
+
+namespace
+{
+// The category words of the plan format.
+const QStringList knownCategories = {
+    QStringLiteral("public"),     QStringLiteral("civil"),         QStringLiteral("religious"),
+    QStringLiteral("school"),     QStringLiteral("government"),    QStringLiteral("financial"),
+    QStringLiteral("cultural"),   QStringLiteral("commemorative"), QStringLiteral("historical"),
+    QStringLiteral("nameday"),    QStringLiteral("seasonal"),
+};
+
+// The equinoxes and solstices the library adds: "seasonal" alone and no description.
+bool isAstronomicalSeason(const Holiday &holiday)
+{
+    return holiday.categoryList() == QStringList{QStringLiteral("seasonal")} && holiday.description().isEmpty();
+}
+
+// YEAR, one DATE, or FROM TO; @p positional holds what follows the region.
+std::optional<DateRange> window(const QStringList &positional, QString *error)
+{
+    QString todayError;
+    const std::optional<QDate> today = Dates::today(&todayError);
+    if (!today) {
+        *error = todayError;
+        return std::nullopt;
+    }
+    if (positional.isEmpty()) {
+        return DateRange{QDate(today->year(), 1, 1), QDate(today->year(), 12, 31)};
+    }
+    if (positional.size() == 1) {
+        if (const std::optional<int> year = Dates::parseYear(positional.first())) {
+            return DateRange{QDate(*year, 1, 1), QDate(*year, 12, 31)};
+        }
+        if (const std::optional<QDate> day = Dates::parseDate(positional.first())) {
+            return DateRange{*day, *day};
+        }
+        *error = QStringLiteral("not a year (YYYY) or a date (YYYY-MM-DD): '%1'").arg(positional.first());
+        return std::nullopt;
+    }
+    if (positional.size() == 2) {
+        const std::optional<QDate> from = Dates::parseDate(positional.at(0));
+        const std::optional<QDate> to = Dates::parseDate(positional.at(1));
+        if (!from || !to) {
+            *error = QStringLiteral("not a date (YYYY-MM-DD): '%1'").arg(from ? positional.at(1) : positional.at(0));
+            return std::nullopt;
+        }
+        if (*from > *to) {
+            *error = QStringLiteral("the first date, %1, is after the second, %2").arg(positional.at(0), positional.at(1));
+            return std::nullopt;
+        }
+        return DateRange{*from, *to};
+    }
+    *error = QStringLiteral("too many arguments; give [REGION] [YEAR | FROM TO]");
+    return std::nullopt;
+}
+
+QString heading(const HolidayRegion &region, const DateRange &range)
+{
+    const QString label = RegionArgument::label(region);
+    if (range.from == QDate(range.from.year(), 1, 1) && range.to == QDate(range.from.year(), 12, 31)) {
+        return QStringLiteral("Holidays in %1, %2").arg(label).arg(range.from.year());
+    }
+    if (range.from == range.to) {
+        return QStringLiteral("Holidays in %1 on %2").arg(label, range.from.toString(Qt::ISODate));
+    }
+    return QStringLiteral("Holidays in %1, %2 to %3")
+        .arg(label, range.from.toString(Qt::ISODate), range.to.toString(Qt::ISODate));
+}
+} // namespace
+
+int runHolidays(const QStringList &arguments)
+{
+    const CommandLine command(QStringLiteral("festrel holidays"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Prints the holidays of a region between two dates, or in a year (default: this year), "
+                       "sorted by date, with the equinoxes and solstices."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("REGION"),
+                                 QStringLiteral("Region code (see 'festrel regions') or path of a holiday file."),
+                                 QStringLiteral("[REGION]"));
+    parser.addPositionalArgument(QStringLiteral("WHEN"),
+                                 QStringLiteral("A year (YYYY) or the first and last day (YYYY-MM-DD)."),
+                                 QStringLiteral("[YEAR | FROM TO]"));
+    const QCommandLineOption regionOption = RegionArgument::option();
+    const QCommandLineOption categoryOption(
+        QStringLiteral("category"),
+        QStringLiteral("Only holidays of this category (%1).").arg(knownCategories.join(QLatin1String(", "))),
+        QStringLiteral("CATEGORY"));
+    const QCommandLineOption noSeasonsOption(QStringLiteral("no-seasons"),
+                                             QStringLiteral("Leave out the equinoxes and solstices."));
+    const QCommandLineOption formatOption(QStringLiteral("format"),
+                                          QStringLiteral("Output format: text, tsv, json or ics (default: text)."),
+                                          QStringLiteral("FORMAT"), QStringLiteral("text"));
+    parser.addOptions({regionOption, categoryOption, noSeasonsOption, formatOption});
+    if (const std::optional<int> done = command.parse(parser, arguments)) {
+        return *done;
+    }
+
+    const std::optional<HolidayFormats::Format> format = HolidayFormats::parse(parser.value(formatOption));
+    if (!format) {
+        return command.fail(
+            QStringLiteral("unknown format '%1'; use text, tsv, json or ics").arg(parser.value(formatOption)));
+    }
+    const QString category = parser.value(categoryOption);
+    if (parser.isSet(categoryOption) && !knownCategories.contains(category)) {
+        return command.fail(QStringLiteral("unknown category '%1'; use one of %2")
+                                .arg(category, knownCategories.join(QLatin1String(", "))));
+    }
+    QStringList positional = command.positionalArguments(parser);
+    const QString regionArgument = RegionArgument::takeFrom(&positional);
+    QString error;
+    const std::optional<DateRange> range = window(positional, &error);
+    if (!range) {
+        return command.fail(error);
+    }
+    const std::optional<HolidayRegion> region =
+        RegionArgument::choose(regionArgument, parser.value(regionOption), &error);
+    if (!region) {
+        return command.fail(error);
+    }
+
+    HolidayList holidays;
+    if (parser.isSet(categoryOption)) {
+        holidays = region->rawHolidays(range->from, range->to, category);
+    } else if (parser.isSet(noSeasonsOption)) {
+        holidays = region->rawHolidays(range->from, range->to);
+        std::stable_sort(holidays.begin(), holidays.end());
+    } else {
+        holidays = region->holidays(range->from, range->to);
+    }
+    if (parser.isSet(noSeasonsOption)) {
+        holidays.erase(std::remove_if(holidays.begin(), holidays.end(), isAstronomicalSeason), holidays.end());
+    }
+
+    switch (*format) {
+    case HolidayFormats::Format::Text:
+        printOut(HolidayFormats::text(holidays, heading(*region, *range)));
+        break;
+    case HolidayFormats::Format::Tsv:
+        printOut(HolidayFormats::tsv(holidays));
+        break;
+    case HolidayFormats::Format::Json:
+        printOut(HolidayFormats::json(holidays));
+        break;
+    case HolidayFormats::Format::Ics:
+        printOut(ICalendar::calendar(holidays, region->regionCode(), QStringLiteral("Holidays in ") + region->name(),
+                                     QDateTime::currentDateTimeUtc()));
+        break;
+    }
+    return ExitOk;
+}

@@ -1,0 +1,169 @@
+#include "commandline.h"
+#include "commands.h"
+#include "dates.h"
+
+#include <sunriseset.h>
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <cmath>
+
+namespace SunRiseSet = Festrel::SunRiseSet;
+
+namespace
+{
+struct Place {
+    double latitude;
+    double longitude;
+};
+
+std::optional<double> parseDegrees(const QString &text, double limit)
+{
+    bool ok = false;
+    const double degrees = text.toDouble(&ok);
+    if (!ok || !std::isfinite(degrees) || std::fabs(degrees) > limit) {
+        return std::nullopt;
+    }
+    return degrees;
+}
+
+// The library gives the clock time in UTC of an event that may fall on the UTC
+// day before or after @p date. The event lies within twelve hours of the
+// place's solar noon (12:00 UTC less four minutes per degree east), which
+// picks the day.
+QDateTime eventInstant(const QDate &date, const QTime &utcTime, const Place &place)
+{
+    const QDateTime solarNoon =
+        QDateTime(date, QTime(12, 0), Qt::UTC).addSecs(qint64(std::lround(-240.0 * place.longitude)));
+    QDateTime best;
+    for (int dayOffset = -1; dayOffset <= 1; ++dayOffset) {
+        const QDateTime candidate(date.addDays(dayOffset), utcTime, Qt::UTC);
+        if (!best.isValid() || std::llabs(candidate.secsTo(solarNoon)) < std::llabs(best.secsTo(solarNoon))) {
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+// "02:43", with "+1" or "-1" when the time lies on the day after or before @p date in @p zone.
+QString clock(const QDate &date, const QTime &utcTime, const Place &place, const QTimeZone &zone)
+{
+    if (!utcTime.isValid()) {
+        return QStringLiteral("--:--");
+    }
+    const QDateTime local = eventInstant(date, utcTime, place).toTimeZone(zone);
+    QString text = local.time().toString(QStringLiteral("HH:mm"));
+    const qint64 dayShift = date.daysTo(local.date());
+    if (dayShift != 0) {
+        text += (dayShift > 0 ? QLatin1String("+") : QLatin1String("")) + QString::number(dayShift);
+    }
+    return text;
+}
+
+QString state(const QDate &date, const Place &place, const QTime &sunrise, const QTime &dawn)
+{
+    if (SunRiseSet::isPolarDay(date, place.latitude)) {
+        return QStringLiteral("polar day");
+    }
+    if (SunRiseSet::isPolarNight(date, place.latitude)) {
+        return QStringLiteral("polar night");
+    }
+    if (SunRiseSet::isPolarTwilight(date, place.latitude)) {
+        return QStringLiteral("polar twilight");
+    }
+    if (sunrise.isValid() && !dawn.isValid()) {
+        return QStringLiteral("twilight all night");
+    }
+    if (!sunrise.isValid()) {
+        return QStringLiteral("no sunrise");
+    }
+    return QString();
+}
+
+QString dayLine(const QDate &date, const Place &place, const QTimeZone &zone)
+{
+    const QTime dawn = SunRiseSet::utcDawn(date, place.latitude, place.longitude);
+    const QTime sunrise = SunRiseSet::utcSunrise(date, place.latitude, place.longitude);
+    const QTime sunset = SunRiseSet::utcSunset(date, place.latitude, place.longitude);
+    const QTime dusk = SunRiseSet::utcDusk(date, place.latitude, place.longitude);
+    QString line = QStringLiteral("%1  dawn %2  sunrise %3  sunset %4  dusk %5")
+                       .arg(date.toString(Qt::ISODate), clock(date, dawn, place, zone),
+                            clock(date, sunrise, place, zone), clock(date, sunset, place, zone),
+                            clock(date, dusk, place, zone));
+    const QString polar = state(date, place, sunrise, dawn);
+    if (!polar.isEmpty()) {
+        line += QLatin1String("  ") + polar;
+    }
+    return line + QLatin1Char('\n');
+}
+} // namespace
+
+int runSun(const QStringList &arguments)
+{
+    const CommandLine command(QStringLiteral("festrel sun"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Prints dawn, sunrise, sunset and dusk (civil twilight) at a place on DATE (default: today) "
+                       "or on every day from FROM to TO, in UTC or in the time zone ZONE. \"+1\" or \"-1\" after a "
+                       "time: it lies on the next or the previous day. --:-- marks an event that does not happen; "
+                       "the line then says why (polar day, polar twilight, polar night)."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("LAT"), QStringLiteral("Latitude in degrees, north positive."));
+    parser.addPositionalArgument(QStringLiteral("LON"), QStringLiteral("Longitude in degrees, east positive."));
+    parser.addPositionalArgument(QStringLiteral("DATES"), QStringLiteral("A day, or the first and last day (YYYY-MM-DD)."),
+                                 QStringLiteral("[DATE | FROM TO]"));
+    const QCommandLineOption zoneOption(
+        QStringLiteral("tz"), QStringLiteral("IANA time zone of the times, for example Europe/Berlin (default: UTC)."),
+        QStringLiteral("ZONE"));
+    parser.addOption(zoneOption);
+    if (const std::optional<int> done = command.parse(parser, arguments)) {
+        return *done;
+    }
+    const QStringList positional = command.positionalArguments(parser);
+    if (positional.size() < 2) {
+        return command.fail(QStringLiteral("give the latitude and the longitude: LAT LON [DATE | FROM TO]"));
+    }
+    if (positional.size() > 4) {
+        return command.fail(QStringLiteral("too many arguments; give LAT LON [DATE | FROM TO]"));
+    }
+    const std::optional<double> latitude = parseDegrees(positional.at(0), 90.0);
+    if (!latitude) {
+        return command.fail(
+            QStringLiteral("not a latitude (degrees from -90 to 90): '%1'").arg(positional.at(0)));
+    }
+    const std::optional<double> longitude = parseDegrees(positional.at(1), 180.0);
+    if (!longitude) {
+        return command.fail(
+            QStringLiteral("not a longitude (degrees from -180 to 180): '%1'").arg(positional.at(1)));
+    }
+    QTimeZone zone = QTimeZone::utc();
+    if (parser.isSet(zoneOption)) {
+        zone = QTimeZone(parser.value(zoneOption).toUtf8());
+        if (!zone.isValid()) {
+            return command.fail(QStringLiteral("unknown time zone '%1'").arg(parser.value(zoneOption)));
+        }
+    }
+    QString error;
+    const std::optional<QDate> from = Dates::dateOrToday(positional.value(2), &error);
+    const std::optional<QDate> to = positional.size() == 4 ? Dates::dateOrToday(positional.at(3), &error) : from;
+    if (!from || !to) {
+        return command.fail(error);
+    }
+    if (*to < *from) {
+        return command.fail(
+            QStringLiteral("the first date, %1, is after the second, %2").arg(positional.at(2), positional.at(3)));
+    }
+    const DateRange range{*from, *to};
+
+    const Place place{*latitude, *longitude};
+    QString out = QStringLiteral("Sun at latitude %1, longitude %2; times in %3\n")
+                      .arg(place.latitude)
+                      .arg(place.longitude)
+                      .arg(parser.isSet(zoneOption) ? QString::fromUtf8(zone.id()) : QStringLiteral("UTC"));
+    for (QDate date = range.from; date <= range.to; date = date.addDays(1)) {
+        out += dayLine(date, place, zone);
+    }
+    printOut(out);
+    return ExitOk;
+}

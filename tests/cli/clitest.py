@@ -1,0 +1,357 @@
+"""Runs the built festrel program and checks its output, exit statuses and errors.
+
+usage: clitest.py FESTREL DATA_DIR SHIPPED_DIR [unittest arguments, e.g. HolidaysTest]
+
+Every run gets a fixed day (FESTREL_TODAY), the C.UTF-8 locale, no FESTREL_REGION
+and empty data directories, so installed holiday files of the machine play no part.
+"""
+import concurrent.futures
+import datetime
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+FESTREL, DATA, SHIPPED = sys.argv[1:4]
+GOLDEN = os.path.join(DATA, 'golden')
+XA = os.path.join(DATA, 'holiday_xa_en')
+XB = os.path.join(DATA, 'holiday_xb_fr')
+BAD = os.path.join(DATA, 'holiday_xc_bad')
+TODAY = '2024-05-01'
+# Tests of the embedded data wait for the holiday files to be in the tree.
+needs_de_by = unittest.skipUnless(os.path.exists(os.path.join(SHIPPED, 'holiday_de-by_de')),
+                                  'holiday_de-by_de is not in this tree yet')
+
+
+def run(*args, env=None, data_home=None):
+    environment = {k: v for k, v in os.environ.items() if not k.startswith(('LC_', 'LANG', 'FESTREL_'))}
+    empty = tempfile.mkdtemp(prefix='festrel-clitest-')
+    try:
+        environment.update(LC_ALL='C.UTF-8', LANG='C.UTF-8', FESTREL_TODAY=TODAY,
+                           XDG_DATA_HOME=data_home or empty, XDG_DATA_DIRS=empty)
+        environment.update(env or {})
+        result = subprocess.run([FESTREL, *args], capture_output=True, env=environment, timeout=120)
+    finally:
+        shutil.rmtree(empty)
+    return result.returncode, result.stdout.decode('utf-8'), result.stderr.decode('utf-8')
+
+
+def golden(name):
+    with open(os.path.join(GOLDEN, name), encoding='utf-8') as fh:
+        return fh.read()
+
+
+class Case(unittest.TestCase):
+    def assertOk(self, *args, **kwargs):
+        status, out, err = run(*args, **kwargs)
+        self.assertEqual((status, err), (0, ''), args)
+        self.assertTrue(out, args)
+        return out
+
+    def assertError(self, args, pattern, env=None):
+        """Exit status 2, nothing on stdout, one line on stderr that matches pattern."""
+        status, out, err = run(*args, env=env)
+        self.assertEqual(status, 2, (args, err))
+        self.assertEqual(out, '', args)
+        self.assertEqual(err.count('\n'), 1, (args, err))
+        self.assertRegex(err, pattern)
+
+
+class HolidaysTest(Case):
+    def test_text_golden(self):
+        self.assertEqual(self.assertOk('holidays', XA, '2024'), golden('holidays-xa-2024.txt'))
+
+    def test_tsv_columns(self):
+        lines = self.assertOk('holidays', XA, '2024', '--format', 'tsv', '--no-seasons').splitlines()
+        self.assertEqual([line.split('\t') for line in lines], [
+            ['2024-01-01', '2024-01-01', '1', 'DayOff', 'public', 'New Year'],
+            ['2024-03-29', '2024-03-29', '1', 'DayOff', 'public,religious', 'Good Friday'],
+            ['2024-03-31', '2024-03-31', '1', 'WorkingDay', 'religious', 'Easter Sunday'],
+            ['2024-05-01', '2024-05-01', '1', 'DayOff', 'public', "Workers' Day"],
+            ['2024-09-15', '2024-09-17', '3', 'WorkingDay', 'cultural', 'Harvest Week'],
+            ['2024-12-25', '2024-12-25', '1', 'DayOff', 'public,religious', 'Christmas Day'],
+        ])
+
+    def test_seasons_are_included_unless_asked_not_to(self):
+        with_seasons = self.assertOk('holidays', XA, '2024', '--format', 'tsv').splitlines()
+        seasonal = [line.split('\t')[0] for line in with_seasons if line.split('\t')[4] == 'seasonal']
+        self.assertEqual(seasonal, ['2024-03-20', '2024-06-20', '2024-09-22', '2024-12-21'])
+        self.assertEqual([line.split('\t')[0] for line in with_seasons], sorted(line.split('\t')[0] for line in with_seasons))
+
+    def test_window_and_category(self):
+        rows = [line.split('\t') for line in
+                self.assertOk('holidays', XA, '2024-03-01', '2025-01-01', '--format', 'tsv',
+                              '--category', 'public').splitlines()]
+        self.assertEqual([(r[0], r[5]) for r in rows], [
+            ('2024-03-29', 'Good Friday'), ('2024-05-01', "Workers' Day"),
+            ('2024-12-25', 'Christmas Day'), ('2025-01-01', 'New Year')])
+
+    def test_holiday_reaching_into_the_window_is_listed(self):
+        out = self.assertOk('holidays', XA, '2024-09-17', '2024-09-18', '--format', 'tsv', '--no-seasons')
+        self.assertEqual(out, '2024-09-15\t2024-09-17\t3\tWorkingDay\tcultural\tHarvest Week\n')
+
+    def test_region_from_option_environment_and_year_default(self):
+        expected = self.assertOk('holidays', XA, '2024', '--format', 'tsv')
+        self.assertEqual(self.assertOk('holidays', '--region', XA, '--format', 'tsv'), expected)
+        self.assertEqual(self.assertOk('holidays', '--format', 'tsv', env={'FESTREL_REGION': XA}), expected)
+
+    def test_json(self):
+        holidays = json.loads(self.assertOk('holidays', XA, '2024', '--format', 'json', '--no-seasons'))
+        self.assertEqual([(h['start'], h['name']) for h in holidays], [
+            ('2024-01-01', 'New Year'), ('2024-03-29', 'Good Friday'), ('2024-03-31', 'Easter Sunday'),
+            ('2024-05-01', "Workers' Day"), ('2024-09-15', 'Harvest Week'), ('2024-12-25', 'Christmas Day')])
+        harvest = holidays[4]
+        self.assertEqual(harvest, {'start': '2024-09-15', 'end': '2024-09-17', 'duration': 3, 'dayOff': False,
+                                   'categories': ['cultural'], 'name': 'Harvest Week',
+                                   'description': 'Harvest Week'})
+        self.assertIs(holidays[1]['dayOff'], True)
+        self.assertEqual(holidays[1]['categories'], ['public', 'religious'])
+
+    @needs_de_by
+    def test_embedded_region(self):
+        rows = [line.split('\t') for line in
+                self.assertOk('holidays', 'de-by_de', '2024', '--format', 'tsv', '--no-seasons').splitlines()]
+        days_off = {r[0] for r in rows if r[3] == 'DayOff'}
+        self.assertTrue({'2024-01-01', '2024-01-06', '2024-08-15', '2024-10-03', '2024-12-25'} <= days_off)
+
+
+class IcsTest(Case):
+    def calendar(self, *args):
+        raw = run('holidays', *args, '--format', 'ics')[1].encode('utf-8')
+        from icalendar import Calendar
+        return raw, Calendar.from_ical(raw)
+
+    def test_parsed_by_an_icalendar_parser(self):
+        raw, calendar = self.calendar(XA, '2024', '--no-seasons')
+        self.assertEqual(str(calendar['VERSION']), '2.0')
+        self.assertTrue(str(calendar['PRODID']))
+        self.assertEqual(str(calendar['CALSCALE']), 'GREGORIAN')
+        events = [(e['DTSTART'].dt, e['DTEND'].dt, str(e['SUMMARY']), e['CATEGORIES'].cats, str(e['TRANSP']))
+                  for e in calendar.walk('VEVENT')]
+        day = datetime.date
+        self.assertEqual(events[0], (day(2024, 1, 1), day(2024, 1, 2), 'New Year', ['public'], 'TRANSPARENT'))
+        self.assertEqual(events[1][2:4], ('Good Friday', ['public', 'religious']))
+        self.assertEqual(events[4][:3], (day(2024, 9, 15), day(2024, 9, 18), 'Harvest Week'))
+        self.assertEqual(len(events), 6)
+        for event in calendar.walk('VEVENT'):
+            self.assertRegex(str(event['UID']), r'^[0-9a-f]{40}@festrel\.orvane\.org$')
+            self.assertEqual(event['DTSTAMP'].dt.utcoffset(), datetime.timedelta(0))
+        self.assertIn(b'DTSTART;VALUE=DATE:20240101\r\n', raw)
+        self.assertRegex(raw.decode(), r'DTSTAMP:\d{8}T\d{6}Z\r\n')
+
+    def test_uids_are_stable_and_distinct(self):
+        first = re.findall(rb'UID:(\S+)', self.calendar(XA, '2024')[0])
+        second = re.findall(rb'UID:(\S+)', self.calendar(XA, '2024')[0])
+        self.assertEqual(first, second)
+        self.assertEqual(len(set(first)), len(first))
+
+    def test_folding_and_escaping(self):
+        raw, calendar = self.calendar(XB, '2024', '--no-seasons')
+        self.assertTrue(raw.endswith(b'\r\n'))
+        self.assertNotIn(b'\n', raw.replace(b'\r\n', b''))
+        physical = raw.split(b'\r\n')[:-1]
+        for line in physical:
+            self.assertLessEqual(len(line), 75, line)
+            line.decode('utf-8')  # a split UTF-8 sequence would not decode
+        self.assertTrue(any(line.startswith(b' ') for line in physical), 'the long name is folded')
+        unfolded = raw.replace(b'\r\n ', b'').decode('utf-8')
+        self.assertIn('SUMMARY:Jour \\\\ Nuit\\; l\'été\r\n', unfolded)
+        self.assertIn('SUMMARY:Fête nationale\\; défilé\\, feu d\'artifice\\, bals', unfolded)
+        names = [str(e['SUMMARY']) for e in calendar.walk('VEVENT')]
+        self.assertEqual(names, ["Jour \\ Nuit; l'été",
+                                 "Fête nationale; défilé, feu d'artifice, bals populaires et réjouissances "
+                                 "dans toutes les communes, villes et villages du pays, du matin jusqu'au soir"])
+
+
+class IsHolidayTest(Case):
+    def test_exit_status_answers(self):
+        for date, status, text in [('2024-05-01', 0, "Workers' Day"), ('2024-03-29', 0, 'Good Friday'),
+                                   ('2024-05-02', 1, 'no holiday'), ('2024-03-31', 1, 'Easter Sunday'),
+                                   ('2024-06-20', 1, 'June Solstice')]:
+            with self.subTest(date=date):
+                code, out, err = run('is-holiday', XA, date)
+                self.assertEqual((code, err), (status, ''))
+                self.assertIn(text, out)
+
+    def test_today_is_the_default(self):
+        code, out, _ = run('is-holiday', XA)
+        self.assertEqual(code, 0)
+        self.assertTrue(out.startswith('2024-05-01 Wed: day off'), out)
+
+
+class RegionsTest(Case):
+    def test_every_region_once(self):
+        with tempfile.TemporaryDirectory() as home:
+            installed = os.path.join(home, 'lyr5', 'libfestrel', 'plan2')
+            os.makedirs(installed)
+            shutil.copy(XA, os.path.join(installed, 'holiday_de-by_de'))
+            rows = [line.split('\t') for line in
+                    self.assertOk('regions', '--format', 'tsv', data_home=home).splitlines()]
+        codes = [r[0] for r in rows]
+        self.assertEqual(len(codes), len(set(codes)))
+        self.assertEqual(codes, sorted(codes))
+        self.assertTrue(all(len(r) == 5 for r in rows))
+        self.assertIn(['de-by_de', 'Examplia', 'Made-up holidays for the command-line tests', 'XA', 'en'], rows)
+
+    @needs_de_by
+    def test_json_and_text(self):
+        regions = {r['code']: r for r in json.loads(self.assertOk('regions', '--format', 'json'))}
+        self.assertEqual((regions['de-by_de']['name'], regions['de-by_de']['country'], regions['de-by_de']['language']),
+                         ('Germany, Bavaria', 'DE-BY', 'de'))
+        self.assertRegex(self.assertOk('regions'), r'(?m)^de-by_de +DE-BY +de +Germany, Bavaria')
+
+    @needs_de_by
+    def test_default_region(self):
+        self.assertEqual(run('default-region', 'de-by', 'de'), (0, 'de-by_de\n', ''))
+        self.assertEqual(run('default-region', 'DE', 'DE'), (0, 'de_de\n', ''))
+        code, out, err = run('default-region')
+        self.assertEqual((code, out), (1, ''))
+        self.assertIn('no region fits', err)
+
+
+class OverviewTest(Case):
+    def test_c_locale_says_how_to_choose_a_region(self):
+        out = self.assertOk()
+        self.assertIn("No holiday region for the locale 'C'", out)
+        for hint in ('--region', 'FESTREL_REGION', 'festrel regions'):
+            self.assertIn(hint, out)
+        self.assertIn('Moon today: Last Quarter Moon\n', out)
+        self.assertIn('Next season start: 2024-06-20  June Solstice\n', out)
+
+    def test_with_a_region(self):
+        out = self.assertOk(env={'FESTREL_REGION': XA})
+        self.assertIn('Next holidays in Examplia (xa_en):\n  2024-05-01  Wed  * Workers\' Day\n'
+                      '  2024-09-15  Sun    Harvest Week\n', out)
+        self.assertEqual(self.assertOk('--region', XA), out)
+
+
+class AstronomyTest(Case):
+    def test_moon(self):
+        self.assertEqual(self.assertOk('moon', '2024-03'), golden('moon-2024-03.txt'))
+        self.assertEqual(self.assertOk('moon', '2024-01-10'), '2024-01-10  Waning Crescent\n')
+        self.assertEqual(self.assertOk('moon'), '2024-05-01  Last Quarter Moon\n')
+        year = self.assertOk('moon', '2024').splitlines()
+        self.assertIn('2024-01-11  New Moon', year)
+        self.assertIn('2024-12-30  New Moon', year)
+        self.assertTrue(48 <= len(year) <= 50)
+
+    def test_sun(self):
+        self.assertEqual(self.assertOk('sun', '52.5', '13.4', '2024-06-21', '2024-06-22'), golden('sun-berlin.txt'))
+        self.assertIn('2024-06-21  dawn 03:53  sunrise 04:43  sunset 21:33  dusk 22:23\n',
+                      self.assertOk('sun', '52.5', '13.4', '2024-06-21', '--tz', 'Europe/Berlin'))
+        cases = [
+            (('0', '0', '2024-03-20'), '2024-03-20  dawn 05:43  sunrise 06:04  sunset 18:11  dusk 18:31\n'),
+            (('40.7', '-74.0', '2024-06-21'), 'sunset 00:31+1'),
+            (('-33.9', '151.2', '2024-03-20'), 'sunrise 19:59-1'),
+            (('78.2', '15.6', '2024-06-21'), 'dawn --:--  sunrise --:--  sunset --:--  dusk --:--  polar day\n'),
+            (('78.2', '15.6', '2024-12-21'), '--:--  polar night\n'),
+            (('69.6', '18.9', '2024-12-21'), 'dawn 08:31  sunrise --:--  sunset --:--  dusk 12:55  polar twilight\n'),
+        ]
+        for args, expected in cases:
+            with self.subTest(args=args):
+                self.assertIn(expected, self.assertOk('sun', *args))
+
+    def test_seasons_and_zodiac(self):
+        self.assertEqual(self.assertOk('seasons', '2024'), golden('seasons-2024.txt'))
+        self.assertEqual(self.assertOk('seasons', '--next'), 'Next season start: 2024-06-20  June Solstice\n')
+        self.assertEqual(self.assertOk('seasons'), golden('seasons-2024.txt'))
+        for args, expected in [(('2024-03-20',), 'Pisces (fish), tropical'), (('2024-03-21',), 'Aries (ram), tropical'),
+                               (('2024-04-14', '--sidereal'), 'Aries (ram), sidereal'),
+                               (('2024-04-13', '--sidereal'), 'Pisces (fish), sidereal'),
+                               ((), '2024-05-01  Taurus (bull), tropical')]:
+            with self.subTest(args=args):
+                self.assertIn(expected, self.assertOk('zodiac', *args))
+
+
+class CheckTest(Case):
+    def test_findings_and_statuses(self):
+        self.assertEqual(run('check', XA), (0, '1 file checked, no problems\n', ''))
+        code, out, err = run('check', XA, BAD)
+        self.assertEqual((code, err), (1, ''))
+        self.assertRegex(out, r'^' + re.escape(BAD) + r':4:\d+: syntax error, unexpected MONTH, expecting CATEGORY')
+        self.assertTrue(out.endswith('1 problem in 1 of 2 files\n'), out)
+        code, out, err = run('check', BAD, os.path.join(DATA, 'missing'))
+        self.assertEqual(code, 2)
+        self.assertIn(BAD + ':4:', out)
+        self.assertEqual(err, 'festrel check: ' + os.path.join(DATA, 'missing') + ': no such file\n')
+
+    def test_years(self):
+        self.assertEqual(run('check', XA, '--years', '2000-2001')[0], 0)
+        self.assertError(['check', XA, '--years', '2001-2000'], r'not a range of years')
+
+
+
+class ShippedFilesTest(Case):
+    def test_every_shipped_file_is_clean(self):
+        files = sorted(os.path.join(SHIPPED, f) for f in os.listdir(SHIPPED) if f.startswith('holiday_'))
+        if not files:
+            self.skipTest('no holiday files in this tree')
+        # One checker per processor, each over a share of the files.
+        shares = [files[i::os.cpu_count() or 1] for i in range(min(len(files), os.cpu_count() or 1))]
+        with concurrent.futures.ThreadPoolExecutor(len(shares)) as pool:
+            results = list(pool.map(lambda share: (share, run('check', *share)), shares))
+        for share, (code, out, err) in results:
+            self.assertEqual((code, err), (0, ''), out)
+            self.assertRegex(out, rf'^{len(share)} files? checked, no problems\n$')
+
+
+class ErrorsTest(Case):
+    def test_bad_input_is_one_line_and_status_2(self):
+        cases = [
+            (['holidays', 'xx_nowhere', '2024'], r"^festrel holidays: unknown region 'xx_nowhere'"),
+            (['holidays', XA, '2024-02-30', '2024-03-01'], r"not a date \(YYYY-MM-DD\): '2024-02-30'"),
+            (['holidays', XA, '24'], r"not a year"),
+            (['holidays', XA, '2024-05-01', '2024-01-01'], r'is after'),
+            (['holidays', XA, '2024', '--format', 'xml'], r"unknown format 'xml'"),
+            (['holidays', XA, '2024', '--category', 'party'], r"unknown category 'party'"),
+            (['holidays', XA, '2024', '--frobnicate'], r"Unknown option 'frobnicate'"),
+            (['holidays', os.path.join(DATA, 'missing'), '2024'], r'no such holiday file'),
+            (['holidays', DATA, '2024'], r'is a directory'),
+            (['holidays', '/dev/zero', '2024'], r"'/dev/zero' is not a regular file"),
+            (['check', '/dev/zero'], r'/dev/zero: not a regular file'),
+            (['holidays', '2024'], r'the locale gives no holiday region; choose one with --region'),
+            (['holidays', XA, '--region', XA], r'not both'),
+            (['is-holiday', XA, 'yesterday'], r"^festrel is-holiday: unknown region 'yesterday'|not a date"),
+            (['is-holiday', XA, '2024-13-01'], r'not a date'),
+            (['moon', '2024-13'], r'not a date .*, month .* or year'),
+            (['moon', '1', '2'], r'too many arguments'),
+            (['sun', 'north', '13.4'], r"not a latitude .*'north'"),
+            (['sun', '90.5', '0'], r'not a latitude'),
+            (['sun', '-91', '0'], r'not a latitude'),
+            (['sun', 'nan', '0'], r'not a latitude'),
+            (['sun', '0', '-180.01'], r'not a longitude'),
+            (['sun', '0', 'inf'], r'not a longitude'),
+            (['sun', '0'], r'give the latitude and the longitude'),
+            (['sun', '0', '0', '2024-01-01', '--tz', 'Mars/Olympus_Mons'], r"unknown time zone 'Mars/Olympus_Mons'"),
+            (['sun', '0', '0', '2024-06-01', '2024-05-01'], r'is after'),
+            (['seasons', 'soon'], r'not a year'),
+            (['zodiac', '2024-02-30'], r'not a date'),
+            (['regions', '--format', 'ics'], r"unknown format 'ics'"),
+            (['default-region', 'de', 'de', 'extra'], r'too many arguments'),
+            (['check'], r'give the holiday files'),
+            (['no-such-command'], r"^festrel: unknown command 'no-such-command'"),
+        ]
+        for args, pattern in cases:
+            with self.subTest(args=args):
+                self.assertError(args, pattern)
+
+    def test_environment_errors(self):
+        self.assertError(['moon'], r'FESTREL_TODAY is not a date', env={'FESTREL_TODAY': '1 May'})
+        self.assertError(['holidays'], r"FESTREL_REGION: unknown region 'zz_zz'", env={'FESTREL_REGION': 'zz_zz'})
+
+    def test_help_of_every_command(self):
+        for command in ['regions', 'holidays', 'is-holiday', 'default-region', 'moon', 'sun', 'seasons',
+                        'zodiac', 'check']:
+            with self.subTest(command=command):
+                self.assertTrue(self.assertOk(command, '--help').startswith(f'Usage: festrel {command} '))
+        overview = self.assertOk('--help')
+        for command in ['regions', 'holidays', 'is-holiday', 'moon', 'sun', 'check']:
+            self.assertIn(f'  {command} ', overview)
+
+
+if __name__ == '__main__':
+    unittest.main(argv=[sys.argv[0], *sys.argv[4:]], verbosity=2)
