@@ -10,8 +10,9 @@
 /**
  * The moon-phase functions for QML, as the singleton "Lunar".
  *
- * Only the date part of each argument counts, as the argument's own time
- * spec (local time for a JavaScript Date) has it; its time of day is ignored.
+ * Only the date part of each argument counts, as the argument's own
+ * Qt::TimeSpec (local time for a JavaScript Date) has it; its time of day is
+ * ignored.
  */
 class LunarPhaseWrapper
 {

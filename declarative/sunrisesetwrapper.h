@@ -8,10 +8,11 @@
  * Sunrise, sunset, civil twilight and the polar tests for QML, as the
  * singleton "SunRiseSet".
  *
- * Only the date part of each argument counts, as the argument's own time
- * spec (local time for a JavaScript Date) has it. An event time is returned in UTC on that same calendar date,
- * even when the event's UTC clock time belongs to the day before or after (New
- * York's sunset of 21 June is 00:31 UTC of 21 June, earlier than its sunrise).
+ * Only the date part of each argument counts, as the argument's own
+ * Qt::TimeSpec (local time for a JavaScript Date) has it. An event time is
+ * returned in UTC on that same calendar date, even when the event's UTC clock
+ * time belongs to the day before or after (New York's sunset of 21 June is
+ * 00:31 UTC of 21 June, earlier than its sunrise).
  * An event that does not happen gives an invalid date-time. Latitude and
  * longitude are degrees, north and east positive.
  */
