@@ -364,7 +364,7 @@
     <message>
         <source>water carrier</source>
         <comment>zodiac symbol for Aquarius</comment>
-        <translation>porteur d'eau</translation>
+        <translation>porteur d&apos;eau</translation>
     </message>
     <message>
         <source>fish</source>

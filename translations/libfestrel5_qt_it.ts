@@ -364,7 +364,7 @@
     <message>
         <source>water carrier</source>
         <comment>zodiac symbol for Aquarius</comment>
-        <translation>portatore d'acqua</translation>
+        <translation>portatore d&apos;acqua</translation>
     </message>
     <message>
         <source>fish</source>
