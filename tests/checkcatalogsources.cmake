@@ -1,7 +1,7 @@
 # Runs lupdate over the sources into copies of the catalog sources and fails
 # when it finds a message the catalogs do not have: a user-visible string that
 # was added or changed (a changed disambiguation comment counts) without a
-# translation. Messages are keyed by context, source text and comment, so
+# translation; or a catalog message that no source asks for any more. Messages are keyed by context, source text and comment, so
 # this is also what keeps those letter for letter as the catalogs have them.
 #
 # cmake -DLUPDATE=... -DSOURCE_DIR=... -DWORK_DIR=... -P checkcatalogsources.cmake
@@ -37,7 +37,16 @@ foreach(copy IN LISTS copies)
         message(SEND_ERROR "${name}: no translation for ${m}")
         math(EXPR missing "${missing} + 1")
     endforeach()
+    string(REGEX MATCHALL "<source>[^<]*</source>(\n[^\n]*<comment>[^<]*</comment>)?\n[^\n]*<translation type=\"(vanished|obsolete)\">"
+        old_messages "${text}")
+    foreach(m IN LISTS old_messages)
+        string(REGEX REPLACE "[ \n]+" " " m "${m}")
+        get_filename_component(name ${copy} NAME)
+        message(SEND_ERROR "${name}: no source asks for ${m}")
+        math(EXPR missing "${missing} + 1")
+    endforeach()
 endforeach()
 if(missing GREATER 0)
-    message(FATAL_ERROR "${missing} untranslated messages; add them to translations/ (festrel-update-translations)")
+    message(FATAL_ERROR "${missing} messages differ between the sources and the catalogs; "
+        "refresh them with festrel-update-translations and translate what it adds")
 endif()
