@@ -454,6 +454,25 @@ private Q_SLOTS:
         QVERIFY(driver.collect(QDate(), QDate(2024, 12, 31)).isEmpty());
     }
 
+    // The season loop runs up to the last year QDate can hold and stops there.
+    void seasonsAtTheEndsOfTheDateRange_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addRow("last-day") << QDate(INT_MAX, 12, 31) << QDate(INT_MAX, 12, 31);
+        QTest::addRow("last-year") << QDate(INT_MAX, 1, 1) << QDate(INT_MAX, 12, 31);
+        QTest::addRow("first-year") << QDate(INT_MIN, 1, 1) << QDate(INT_MIN, 12, 31);
+    }
+    void seasonsAtTheEndsOfTheDateRange()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QVERIFY(from.isValid() && to.isValid());
+        HolidayParserDriverPlan driver(writeFile("\"a\" public on may 1\n"));
+        QVERIFY(driver.collectWithSeasons(from, to).isEmpty());
+        QVERIFY(driver.collectWithSeasonsOn(to).isEmpty());
+    }
+
     void seasons()
     {
         HolidayParserDriverPlan driver(writeFile("\"Equinox party\" seasonal public religious on march 20\n\"a\" public on june 1\n"));
