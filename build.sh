@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 # Debian packages the build and the tests need.
 PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qtbase5-dev qtdeclarative5-dev qttools5-dev-tools qtdeclarative5-dev-tools
+    qtbase5-dev qtbase5-private-dev qtdeclarative5-dev qttools5-dev qttools5-dev-tools qtdeclarative5-dev-tools
     qml-module-qttest qml-module-qtquick2 qml-module-qtquick-window2
     qml-module-qtquick-controls2 qml-module-qtquick-layouts
     flex bison libbenchmark-dev

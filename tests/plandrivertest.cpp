@@ -408,6 +408,31 @@ private Q_SLOTS:
         QCOMPARE(dates(driver.collect(QDate(2011, 1, 1), QDate(2011, 1, 31))), (QStringList{"2010-12-31+3"}));
     }
 
+    // A date whose explicit year lies after the window may still reach into it
+    // through its offset; it comes once, in the window's last pass.
+    void explicitYearAfterWindow_data()
+    {
+        QTest::addColumn<QByteArray>("rule");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addRow("eve-in-year") << QByteArray("on 1.1.2025 minus 1 day") << QDate(2024, 1, 1) << QDate(2024, 12, 31) << QStringList{"2024-12-31"};
+        QTest::addRow("eve-on-the-day") << QByteArray("on 1.1.2025 minus 1 day") << QDate(2024, 12, 31) << QDate(2024, 12, 31) << QStringList{"2024-12-31"};
+        QTest::addRow("eve-two-years") << QByteArray("on january 2 2025 minus 2 days") << QDate(2023, 1, 1) << QDate(2024, 12, 31) << QStringList{"2024-12-31"};
+        QTest::addRow("length-into-window") << QByteArray("on 1.1.2024 minus 2 days length 3") << QDate(2023, 12, 31) << QDate(2023, 12, 31) << QStringList{"2023-12-30+3"};
+        QTest::addRow("far-after") << QByteArray("on 1.1.2030 minus 1 day") << QDate(2024, 1, 1) << QDate(2024, 12, 31) << QStringList{};
+        QTest::addRow("hijri-eve") << QByteArray("hijri on 1.1.1446 minus 1 day") << QDate(2024, 7, 1) << QDate(2024, 7, 7) << QStringList{"2024-07-07"};
+    }
+    void explicitYearAfterWindow()
+    {
+        QFETCH(QByteArray, rule);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QStringList, expected);
+        HolidayParserDriverPlan driver(writeFile("\"x\" public " + rule + "\n"));
+        QCOMPARE(dates(driver.collect(from, to)), expected);
+    }
+
     // A named reference resolves against the current pass: a one-day query
     // agrees with the year's list, and each year of a window finds its own date.
     void namedReferences()
@@ -427,6 +452,25 @@ private Q_SLOTS:
         QCOMPARE(dates(driver.collect(QDate(2023, 1, 1), QDate(2023, 12, 31))), QStringList{"2023-05-01"});
         QCOMPARE(dates(driver.collect(QDate(2024, 1, 1), QDate(2024, 12, 31))), QStringList{"2024-05-01"});
         QVERIFY(driver.collect(QDate(), QDate(2024, 12, 31)).isEmpty());
+    }
+
+    // The season loop runs up to the last year QDate can hold and stops there.
+    void seasonsAtTheEndsOfTheDateRange_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addRow("last-day") << QDate(INT_MAX, 12, 31) << QDate(INT_MAX, 12, 31);
+        QTest::addRow("last-year") << QDate(INT_MAX, 1, 1) << QDate(INT_MAX, 12, 31);
+        QTest::addRow("first-year") << QDate(INT_MIN, 1, 1) << QDate(INT_MIN, 12, 31);
+    }
+    void seasonsAtTheEndsOfTheDateRange()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QVERIFY(from.isValid() && to.isValid());
+        HolidayParserDriverPlan driver(writeFile("\"a\" public on may 1\n"));
+        QVERIFY(driver.collectWithSeasons(from, to).isEmpty());
+        QVERIFY(driver.collectWithSeasonsOn(to).isEmpty());
     }
 
     void seasons()

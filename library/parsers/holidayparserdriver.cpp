@@ -81,10 +81,11 @@ HolidayList HolidayParserDriver::collectWithSeasons(const QDate &from, const QDa
     }
     const qint64 first = from.toJulianDay();
     const qint64 last = to.toJulianDay();
-    for (int year = from.year(); year <= to.year(); ++year) {
+    // 64 bits, so that the loop also ends after the last year a QDate holds.
+    for (qint64 year = from.year(); year <= to.year(); ++year) {
         for (int s = AstroSeasons::JuneSolstice; s <= AstroSeasons::SeptemberEquinox; ++s) {
             const AstroSeasons::Season season = static_cast<AstroSeasons::Season>(s);
-            const QDate date = AstroSeasons::seasonDate(season, year);
+            const QDate date = AstroSeasons::seasonDate(season, int(year));
             const qint64 jd = date.toJulianDay();
             if (!date.isValid() || jd < first || jd > last) {
                 continue;

@@ -619,8 +619,9 @@ void HolidayParserDriverPlan::forEachAnchor(Function function)
 {
     const int year = eventYear == anyValue ? currentYear : eventYear;
     // A rule with an explicit year yields its day once per query: in the pass of
-    // its year, or in the first pass when that year lies before the window.
-    if (eventYearExplicit && currentYear != std::max(year, firstYear)) {
+    // its year, or in the first (last) pass when that year lies before (after)
+    // the window, where an offset or a length may still bring it in.
+    if (eventYearExplicit && currentYear != std::min(std::max(year, firstYear), lastYear)) {
         return;
     }
     const int monthCount = calendar.monthsInYear(year);

@@ -1,0 +1,34 @@
+#include "festreldeclarativeplugin.h"
+
+#include "holidayregionsdeclarativemodel.h"
+#include "lunarphase.h"
+#include "lunarphasewrapper.h"
+#include "sunrisesetwrapper.h"
+
+#include <QCoreApplication>
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <qqml.h>
+
+void FestrelDeclarativePlugin::registerTypes(const char *uri)
+{
+    qmlRegisterType<HolidayRegionsDeclarativeModel>(uri, 1, 0, "HolidayRegionsModel");
+    qRegisterMetaType<Festrel::LunarPhase::Phase>("Festrel::LunarPhase::Phase");
+    qmlRegisterUncreatableType<Festrel::LunarPhase>(uri, 1, 0, "LunarPhase", QString());
+
+    // The type dumper cannot describe singletons that are plain script values,
+    // so the module it sees has only the two types above.
+    if (QCoreApplication::applicationName() == QLatin1String("qmlplugindump")) {
+        return;
+    }
+
+    // toScriptValue makes the engine's value-type wrapper of a gadget
+    // (QJSEngine::create with the gadget's meta type), so QML calls the
+    // wrapper's invokable methods on a stateless value.
+    qmlRegisterSingletonType(uri, 1, 0, "Lunar", [](QQmlEngine *, QJSEngine *scriptEngine) {
+        return scriptEngine->toScriptValue(LunarPhaseWrapper());
+    });
+    qmlRegisterSingletonType(uri, 1, 0, "SunRiseSet", [](QQmlEngine *, QJSEngine *scriptEngine) {
+        return scriptEngine->toScriptValue(SunRiseSetWrapper());
+    });
+}

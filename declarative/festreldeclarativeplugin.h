@@ -1,0 +1,18 @@
+#ifndef FESTREL_FESTRELDECLARATIVEPLUGIN_H
+#define FESTREL_FESTRELDECLARATIVEPLUGIN_H
+
+#include <QQmlExtensionPlugin>
+
+/**
+ * The QML module "org.orvane.festrel" 1.0: the regions model, the moon-phase
+ * enumeration and the singletons "Lunar" and "SunRiseSet".
+ */
+class FestrelDeclarativePlugin : public QQmlExtensionPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QQmlExtensionInterface_iid FILE "festreldeclarativeplugin.json")
+public:
+    void registerTypes(const char *uri) override;
+};
+
+#endif

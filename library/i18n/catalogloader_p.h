@@ -1,0 +1,27 @@
+#ifndef FESTREL_CATALOGLOADER_P_H
+#define FESTREL_CATALOGLOADER_P_H
+
+#include <QStringList>
+
+namespace Festrel
+{
+namespace CatalogLoader
+{
+/**
+ * Languages whose catalog is tried after "en" for a system locale with the
+ * given name() and bcp47Name(), in order; the first one that installs a
+ * catalog ends the search. Empty for the locale "en", whose catalog has
+ * already been tried.
+ */
+QStringList languageCandidates(const QString &localeName, const QString &bcp47Name);
+
+/**
+ * Paths where the catalog of @p language may live, in the order they are
+ * tried: the Android packaged assets, then every generic data location that
+ * has the catalog.
+ */
+QStringList catalogPaths(const QString &language);
+} // namespace CatalogLoader
+} // namespace Festrel
+
+#endif

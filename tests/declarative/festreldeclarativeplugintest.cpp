@@ -1,0 +1,105 @@
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+
+// The built plugin as the QML engine finds it in the build tree, loaded the
+// way qmlplugindump loads it: under that application name the module has no
+// singletons.
+class FestrelDeclarativePluginTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // Before anything imports the module: registerTypes runs once.
+        QCoreApplication::setApplicationName(QStringLiteral("qmlplugindump"));
+        m_engine.addImportPath(QStringLiteral(FESTREL_QML_BUILD_DIR));
+    }
+
+    void metadata()
+    {
+        const QPluginLoader loader(QStringLiteral(FESTREL_PLUGIN_FILE));
+        const QJsonObject metaData = loader.metaData();
+        QCOMPARE(metaData.value(QLatin1String("IID")).toString(), QStringLiteral(QQmlExtensionInterface_iid));
+        QCOMPARE(metaData.value(QLatin1String("className")).toString(), QStringLiteral("FestrelDeclarativePlugin"));
+        QCOMPARE(metaData.value(QLatin1String("MetaData")).toObject().value(QLatin1String("uri")).toArray(),
+                 QJsonArray{QStringLiteral("org.orvane.festrel")});
+    }
+
+    void typesUnderTheDumper_data()
+    {
+        QTest::addColumn<QByteArray>("expression");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("model") << QByteArray("typeof HolidayRegionsModel") << QStringLiteral("object");
+        QTest::addRow("phase-enumeration") << QByteArray("String(LunarPhase.FullMoon)") << QStringLiteral("3");
+        QTest::addRow("no-lunar") << QByteArray("typeof Lunar") << QStringLiteral("undefined");
+        QTest::addRow("no-sunriseset") << QByteArray("typeof SunRiseSet") << QStringLiteral("undefined");
+    }
+
+    void typesUnderTheDumper()
+    {
+        QFETCH(QByteArray, expression);
+        QFETCH(QString, expected);
+        const QByteArray source = "import QtQml 2.15\nimport org.orvane.festrel 1.0\nQtObject { property string result: "
+            + expression + " }\n";
+        QQmlComponent component(&m_engine);
+        component.setData(source, QUrl());
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        const std::unique_ptr<QObject> object(component.create());
+        QVERIFY(object);
+        QCOMPARE(object->property("result").toString(), expected);
+    }
+
+    void modelIsCreatable()
+    {
+        QQmlComponent component(&m_engine);
+        component.setData("import org.orvane.festrel 1.0\nHolidayRegionsModel {}\n", QUrl());
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        const std::unique_ptr<QObject> model(component.create());
+        QVERIFY(model);
+        QCOMPARE(model->metaObject()->className(), "HolidayRegionsDeclarativeModel");
+        QVERIFY(model->inherits("QAbstractTableModel"));
+    }
+
+    void phaseIsNotCreatable()
+    {
+        QQmlComponent component(&m_engine);
+        component.setData("import org.orvane.festrel 1.0\nLunarPhase {}\n", QUrl());
+        QVERIFY(component.isError());
+    }
+
+    // The dumped type description is what QML tooling sees: the same two
+    // types, exported under the module's uri.
+    void dumpedTypes()
+    {
+        QFile file(QStringLiteral(FESTREL_QML_BUILD_DIR "/org/orvane/festrel/plugins.qmltypes"));
+        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+        const QString types = QString::fromUtf8(file.readAll());
+        const QRegularExpression exportLine(QStringLiteral("exports: \\[\"([^\"]*)\"\\]"));
+        QStringList exports;
+        for (auto match = exportLine.globalMatch(types); match.hasNext();) {
+            exports << match.next().captured(1);
+        }
+        exports.sort();
+        QCOMPARE(exports,
+                 QStringList({QStringLiteral("org.orvane.festrel/HolidayRegionsModel 1.0"),
+                              QStringLiteral("org.orvane.festrel/LunarPhase 1.0")}));
+        QVERIFY(types.contains(QLatin1String("\"FullMoon\": 3")));
+    }
+
+private:
+    QQmlEngine m_engine;
+};
+
+QTEST_GUILESS_MAIN(FestrelDeclarativePluginTest)
+
+#include "festreldeclarativeplugintest.moc"

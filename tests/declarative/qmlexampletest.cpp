@@ -1,0 +1,248 @@
+#include "holidayregion.h"
+
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+// Every warning, critical or fatal message of the process while a test runs;
+// the example must load and update without any.
+QStringList *recordedWarnings = nullptr;
+
+void recordWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && recordedWarnings) {
+        recordedWarnings->append(message);
+    }
+}
+
+void collectTexts(const QQuickItem *item, QStringList &texts)
+{
+    if (!item->isVisible()) {
+        return;
+    }
+    const QVariant text = item->property("text");
+    if (text.isValid() && !text.toString().isEmpty()) {
+        texts.append(text.toString());
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    for (const QQuickItem *child : children) {
+        collectTexts(child, texts);
+    }
+}
+
+int distinctColours(const QImage &image, const QRect &area)
+{
+    QSet<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    return colours.size();
+}
+} // namespace
+
+// The QML example of examples/qml, loaded offscreen as the launcher loads
+// it: it must load without warnings, show the regions and the astronomy of
+// the date and place set in its fields, and render.
+class QmlExampleTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        recordedWarnings = &m_warnings;
+        m_previousHandler = qInstallMessageHandler(recordWarning);
+
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_engine->addImportPath(QStringLiteral(FESTREL_QML_BUILD_DIR));
+        m_engine->load(QUrl::fromLocalFile(QStringLiteral(FESTREL_EXAMPLE_MAIN_QML)));
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
+    }
+
+    void cleanupTestCase()
+    {
+        m_engine.reset();
+        qInstallMessageHandler(m_previousHandler);
+        recordedWarnings = nullptr;
+    }
+
+    void shows_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("latitude");
+        QTest::addColumn<QString>("longitude");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::addRow("bavaria-full-moon") << QStringLiteral("Bavaria") << QStringLiteral("2024-01-25")
+                                           << QStringLiteral("Berlin") << QString() << QString()
+                                           << QStringList{QStringLiteral("Germany, Bavaria"), QStringLiteral("de-by_de"),
+                                                          QStringLiteral("Full Moon")};
+        QTest::addRow("two-words") << QStringLiteral("germany b") << QStringLiteral("2024-01-11") << QStringLiteral("Berlin")
+                                   << QString() << QString()
+                                   << QStringList{QStringLiteral("Germany, Bavaria"), QStringLiteral("Germany, Berlin"),
+                                                  QStringLiteral("Germany, Brandenburg"), QStringLiteral("New Moon")};
+        QTest::addRow("code") << QStringLiteral("ch_") << QStringLiteral("2024-01-11") << QStringLiteral("Berlin")
+                              << QString() << QString()
+                              << QStringList{QStringLiteral("ch_de"), QStringLiteral("ch_fr"), QStringLiteral("ch_it")};
+        QTest::addRow("no-match") << QStringLiteral("no such region") << QStringLiteral("2024-01-25")
+                                  << QStringLiteral("Berlin") << QString() << QString()
+                                  << QStringList{QStringLiteral("No region matches \u201cno such region\u201d")};
+        QTest::addRow("berlin-midsummer") << QString() << QStringLiteral("2024-06-21") << QString()
+                                          << QStringLiteral("52.5") << QStringLiteral("13.4")
+                                          << QStringList{QStringLiteral("01:53 UTC"), QStringLiteral("02:43 UTC"),
+                                                         QStringLiteral("19:33 UTC"), QStringLiteral("20:23 UTC")};
+        QTest::addRow("new-york-sunset-after-midnight")
+            << QString() << QStringLiteral("2024-06-21") << QString() << QStringLiteral("40.7") << QStringLiteral("-74.0")
+            << QStringList{QStringLiteral("00:31 UTC")};
+        QTest::addRow("svalbard-polar-night")
+            << QString() << QStringLiteral("2024-12-21") << QStringLiteral("Longyearbyen") << QString() << QString()
+            << QStringList{QStringLiteral("none (polar night)"),
+                           QStringLiteral("Polar night: the sun does not rise and it stays dark all day.")};
+        QTest::addRow("typed-preset") << QString() << QStringLiteral("2024-06-21") << QString()
+                                      << QStringLiteral("40.71") << QStringLiteral("-74.01")
+                                      << QStringList{QStringLiteral("New York")};
+        QTest::addRow("svalbard-polar-day")
+            << QString() << QStringLiteral("2024-06-21") << QStringLiteral("Longyearbyen") << QString() << QString()
+            << QStringList{QStringLiteral("none (polar day)"),
+                           QStringLiteral("Polar day: the sun stays above the horizon all day.")};
+        QTest::addRow("tromso-polar-twilight")
+            << QString() << QStringLiteral("2024-12-21") << QString() << QStringLiteral("69.6") << QStringLiteral("18.9")
+            << QStringList{QStringLiteral("08:31 UTC"), QStringLiteral("12:55 UTC"),
+                           QStringLiteral("none (polar twilight)"), QStringLiteral("Other place"),
+                           QStringLiteral("Polar twilight: the sun does not rise, but it is light around noon.")};
+    }
+
+    void shows()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, date);
+        QFETCH(QString, place);
+        QFETCH(QString, latitude);
+        QFETCH(QString, longitude);
+        QFETCH(QStringList, expected);
+
+        setText("searchField", search);
+        setText("dateField", date);
+        if (!place.isEmpty()) {
+            choosePlace(place);
+        } else {
+            setText("latitudeField", latitude);
+            setText("longitudeField", longitude);
+        }
+        // Rendering polishes the items, so views have made the delegates
+        // they show.
+        QVERIFY(!grab().isNull());
+
+        QStringList texts;
+        collectTexts(m_window->contentItem(), texts);
+        for (const QString &text : qAsConst(expected)) {
+            QVERIFY2(texts.contains(text), qPrintable(QStringLiteral("\"%1\" not shown; shown: %2").arg(text, texts.join(QStringLiteral(" | ")))));
+        }
+    }
+
+    void rendersScreenshot()
+    {
+        setText("searchField", QString());
+        setText("dateField", QStringLiteral("2024-01-25"));
+        choosePlace(QStringLiteral("Berlin"));
+
+        const QImage image = grab();
+        QVERIFY(!image.isNull());
+        QVERIFY(image.save(QStringLiteral(FESTREL_EXAMPLE_SCREENSHOT)));
+
+        QCOMPARE(image.size(), m_window->size() * m_window->devicePixelRatio());
+        // Both panes drew something: text and frames, not one flat colour.
+        const QRect left(0, 0, image.width() / 2, image.height());
+        const QRect right(image.width() / 2, 0, image.width() - image.width() / 2, image.height());
+        QVERIFY(distinctColours(image, left) > 1);
+        QVERIFY(distinctColours(image, right) > 1);
+
+        QStringList texts;
+        collectTexts(m_window->contentItem(), texts);
+        // The list starts with the catalog's first region.
+        const QString firstCode = Festrel::HolidayRegion::regionCodes().value(0);
+        QVERIFY(!firstCode.isEmpty());
+        QVERIFY2(texts.contains(firstCode), qPrintable(firstCode));
+        QVERIFY(texts.contains(Festrel::HolidayRegion::name(firstCode)));
+        QVERIFY(texts.contains(QStringLiteral("Full Moon")));
+        QVERIFY(texts.contains(QStringLiteral("06:59 UTC")));
+    }
+
+private:
+    // Renders a frame and takes the window's picture from the screen, as the
+    // user would see it (window colour included, which an item grab lacks).
+    QImage grab() const
+    {
+        QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
+        m_window->update();
+        if (!swapped.wait()) {
+            return QImage();
+        }
+        return m_window->screen()->grabWindow(m_window->winId()).toImage();
+    }
+
+    QObject *child(const char *objectName) const
+    {
+        QObject *object = m_window->findChild<QObject *>(QLatin1String(objectName));
+        if (!object) {
+            qFatal("the example has no item \"%s\"", objectName);
+        }
+        return object;
+    }
+
+    void setText(const char *objectName, const QString &text)
+    {
+        child(objectName)->setProperty("text", text);
+    }
+
+    void choosePlace(const QString &name)
+    {
+        QObject *box = child("placeBox");
+        int index = -1;
+        QMetaObject::invokeMethod(box, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, name));
+        if (index < 0) {
+            qFatal("the example has no place \"%s\"", qPrintable(name));
+        }
+        box->setProperty("currentIndex", index);
+    }
+
+    QStringList m_warnings;
+    QtMessageHandler m_previousHandler = nullptr;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+int main(int argc, char *argv[])
+{
+    // Qt warns about a missing runtime directory; give it one of its own.
+    QTemporaryDir runtimeDir;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    QmlExampleTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "qmlexampletest.moc"

@@ -1,0 +1,476 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AstroSeasons</name>
+    <message>
+        <source>June Solstice</source>
+        <translation>Juni-Sonnenwende</translation>
+    </message>
+    <message>
+        <source>December Solstice</source>
+        <translation>Dezember-Sonnenwende</translation>
+    </message>
+    <message>
+        <source>March Equinox</source>
+        <translation>März-Tagundnachtgleiche</translation>
+    </message>
+    <message>
+        <source>September Equinox</source>
+        <translation>September-Tagundnachtgleiche</translation>
+    </message>
+</context>
+<context>
+    <name>HolidayRegion</name>
+    <message>
+        <source>Quebec</source>
+        <comment>Canadian region</comment>
+        <translation>Québec</translation>
+    </message>
+    <message>
+        <source>Germany, Bavaria</source>
+        <comment>German region</comment>
+        <translation>Deutschland, Bayern</translation>
+    </message>
+    <message>
+        <source>Germany, Brandenburg</source>
+        <comment>German region</comment>
+        <translation>Deutschland, Brandenburg</translation>
+    </message>
+    <message>
+        <source>Germany, Berlin</source>
+        <comment>German region</comment>
+        <translation>Deutschland, Berlin</translation>
+    </message>
+    <message>
+        <source>Germany, Baden-Wuerttemberg</source>
+        <comment>German region</comment>
+        <translation>Deutschland, Baden-Württemberg</translation>
+    </message>
+    <message>
+        <source>Germany, Hesse</source>
+        <comment>German region</comment>
+        <translation>Deutschland, Hessen</translation>
+    </message>
+    <message>
+        <source>Germany, Mecklenburg-Hither Pomerania</source>
+        <comment>German region</comment>
+        <translation>Deutschland, Mecklenburg-Vorpommern</translation>
+    </message>
+    <message>
+        <source>Germany, Lower Saxony</source>
+        <comment>German region</comment>
+        <translation>Deutschland, Niedersachsen</translation>
+    </message>
+    <message>
+        <source>Germany, North Rhine-Westphalia</source>
+        <comment>German region</comment>
+        <translation>Deutschland, Nordrhein-Westfalen</translation>
+    </message>
+    <message>
+        <source>Germany, Rhineland-Palatinate</source>
+        <comment>German region</comment>
+        <translation>Deutschland, Rheinland-Pfalz</translation>
+    </message>
+    <message>
+        <source>Germany, Schleswig-Holstein</source>
+        <comment>German region</comment>
+        <translation>Deutschland, Schleswig-Holstein</translation>
+    </message>
+    <message>
+        <source>Germany, Saarland</source>
+        <comment>German region</comment>
+        <translation>Deutschland, Saarland</translation>
+    </message>
+    <message>
+        <source>Germany, Saxony</source>
+        <comment>German region</comment>
+        <translation>Deutschland, Sachsen</translation>
+    </message>
+    <message>
+        <source>Germany, Saxony-Anhalt</source>
+        <comment>German region</comment>
+        <translation>Deutschland, Sachsen-Anhalt</translation>
+    </message>
+    <message>
+        <source>Germany, Thuringia</source>
+        <comment>German region</comment>
+        <translation>Deutschland, Thüringen</translation>
+    </message>
+    <message>
+        <source>Catalonia</source>
+        <comment>Spanish region</comment>
+        <translation>Katalonien</translation>
+    </message>
+    <message>
+        <source>England and Wales</source>
+        <comment>UK Region</comment>
+        <translation>England und Wales</translation>
+    </message>
+    <message>
+        <source>England</source>
+        <comment>UK Region</comment>
+        <translation>England</translation>
+    </message>
+    <message>
+        <source>Wales</source>
+        <comment>UK Region</comment>
+        <translation>Wales</translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <comment>UK Region</comment>
+        <translation>Schottland</translation>
+    </message>
+    <message>
+        <source>Northern Ireland</source>
+        <comment>UK Region</comment>
+        <translation>Nordirland</translation>
+    </message>
+    <message>
+        <source>South Tyrol</source>
+        <comment>Italian Region</comment>
+        <translation>Südtirol</translation>
+    </message>
+    <message>
+        <source>New South Wales</source>
+        <translation>New South Wales</translation>
+    </message>
+    <message>
+        <source>Queensland</source>
+        <comment>Australian Region</comment>
+        <translation>Queensland</translation>
+    </message>
+    <message>
+        <source>Victoria</source>
+        <comment>Australian Region</comment>
+        <translation>Victoria</translation>
+    </message>
+    <message>
+        <source>South Australia</source>
+        <comment>Australian Region</comment>
+        <translation>South Australia</translation>
+    </message>
+    <message>
+        <source>Northern Territory</source>
+        <comment>Australian Region</comment>
+        <translation>Northern Territory</translation>
+    </message>
+    <message>
+        <source>Australian Capital Territory</source>
+        <comment>Australian Region</comment>
+        <translation>Australian Capital Territory</translation>
+    </message>
+    <message>
+        <source>Western Australia</source>
+        <comment>Australian Region</comment>
+        <translation>Western Australia</translation>
+    </message>
+    <message>
+        <source>Tasmania</source>
+        <comment>Australian Region</comment>
+        <translation>Tasmanien</translation>
+    </message>
+    <message>
+        <source>Republic of Srpska</source>
+        <comment>Bosnian and Herzegovinian Region</comment>
+        <translation>Republika Srpska</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <comment>Holiday type</comment>
+        <translation>Gesetzlich</translation>
+    </message>
+    <message>
+        <source>Civil</source>
+        <comment>Holiday type</comment>
+        <translation>Zivil</translation>
+    </message>
+    <message>
+        <source>Religious</source>
+        <comment>Holiday type</comment>
+        <translation>Religiös</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <comment>Holiday type</comment>
+        <translation>Staatlich</translation>
+    </message>
+    <message>
+        <source>Financial</source>
+        <comment>Holiday type</comment>
+        <translation>Finanzmarkt</translation>
+    </message>
+    <message>
+        <source>Cultural</source>
+        <comment>Holiday type</comment>
+        <translation>Kulturell</translation>
+    </message>
+    <message>
+        <source>Commemorative</source>
+        <comment>Holiday type</comment>
+        <translation>Gedenktage</translation>
+    </message>
+    <message>
+        <source>Historical</source>
+        <comment>Holiday type</comment>
+        <translation>Historisch</translation>
+    </message>
+    <message>
+        <source>School</source>
+        <comment>Holiday type</comment>
+        <translation>Schule</translation>
+    </message>
+    <message>
+        <source>Seasonal</source>
+        <comment>Holiday type</comment>
+        <translation>Jahreszeiten</translation>
+    </message>
+    <message>
+        <source>Name Days</source>
+        <comment>Holiday type</comment>
+        <translation>Namenstage</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <comment>Holiday type</comment>
+        <translation>Persönlich</translation>
+    </message>
+    <message>
+        <source>Christian</source>
+        <comment>Holiday type</comment>
+        <translation>Christlich</translation>
+    </message>
+    <message>
+        <source>Anglican</source>
+        <comment>Holiday type</comment>
+        <translation>Anglikanisch</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <comment>Holiday type</comment>
+        <translation>Katholisch</translation>
+    </message>
+    <message>
+        <source>Protestant</source>
+        <comment>Holiday type</comment>
+        <translation>Evangelisch</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <comment>Holiday type</comment>
+        <translation>Orthodox</translation>
+    </message>
+    <message>
+        <source>Jewish</source>
+        <comment>Holiday type</comment>
+        <translation>Jüdisch</translation>
+    </message>
+    <message>
+        <source>Jewish Orthodox</source>
+        <comment>Holiday type</comment>
+        <translation>Jüdisch-orthodox</translation>
+    </message>
+    <message>
+        <source>Jewish Conservative</source>
+        <comment>Holiday type</comment>
+        <translation>Jüdisch-konservativ</translation>
+    </message>
+    <message>
+        <source>Jewish Reform</source>
+        <comment>Holiday type</comment>
+        <translation>Reformjüdisch</translation>
+    </message>
+    <message>
+        <source>Islamic</source>
+        <comment>Holiday type</comment>
+        <translation>Islamisch</translation>
+    </message>
+    <message>
+        <source>Islamic Sunni</source>
+        <comment>Holiday type</comment>
+        <translation>Islamisch-sunnitisch</translation>
+    </message>
+    <message>
+        <source>Islamic Shia</source>
+        <comment>Holiday type</comment>
+        <translation>Islamisch-schiitisch</translation>
+    </message>
+    <message>
+        <source>Islamic Sufi</source>
+        <comment>Holiday type</comment>
+        <translation>Islamisch-sufistisch</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <comment>Holiday file display name, %1 = region name, %2 = holiday type</comment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Unknown holiday region</comment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>ram</source>
+        <comment>zodiac symbol for Aries</comment>
+        <translation>Widder</translation>
+    </message>
+    <message>
+        <source>bull</source>
+        <comment>zodiac symbol for Taurus</comment>
+        <translation>Stier</translation>
+    </message>
+    <message>
+        <source>twins</source>
+        <comment>zodiac symbol for Gemini</comment>
+        <translation>Zwillinge</translation>
+    </message>
+    <message>
+        <source>crab</source>
+        <comment>zodiac symbol for Cancer</comment>
+        <translation>Krebs</translation>
+    </message>
+    <message>
+        <source>lion</source>
+        <comment>zodiac symbol for Leo</comment>
+        <translation>Löwe</translation>
+    </message>
+    <message>
+        <source>virgin</source>
+        <comment>zodiac symbol for Virgo</comment>
+        <translation>Jungfrau</translation>
+    </message>
+    <message>
+        <source>scales</source>
+        <comment>zodiac symbol for Libra</comment>
+        <translation>Waage</translation>
+    </message>
+    <message>
+        <source>scorpion</source>
+        <comment>zodiac symbol for Scorpion</comment>
+        <translation>Skorpion</translation>
+    </message>
+    <message>
+        <source>archer</source>
+        <comment>zodiac symbol for Sagittarius</comment>
+        <translation>Schütze</translation>
+    </message>
+    <message>
+        <source>goat</source>
+        <comment>zodiac symbol for Capricorn</comment>
+        <translation>Steinbock</translation>
+    </message>
+    <message>
+        <source>water carrier</source>
+        <comment>zodiac symbol for Aquarius</comment>
+        <translation>Wassermann</translation>
+    </message>
+    <message>
+        <source>fish</source>
+        <comment>zodiac symbol for Pices</comment>
+        <translation>Fische</translation>
+    </message>
+</context>
+<context>
+    <name>HolidayRegionsDeclarativeModel</name>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>LunarPhase</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>First Quarter Moon</source>
+        <translation>Erstes Viertel</translation>
+    </message>
+    <message>
+        <source>Last Quarter Moon</source>
+        <translation>Letztes Viertel</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>Waxing Crescent</source>
+        <translation>Zunehmende Sichel</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>Zunehmender Mond</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>Abnehmender Mond</translation>
+    </message>
+    <message>
+        <source>Waning Crescent</source>
+        <translation>Abnehmende Sichel</translation>
+    </message>
+</context>
+<context>
+    <name>Zodiac</name>
+    <message>
+        <source>Aries</source>
+        <translation>Widder</translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation>Stier</translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation>Zwillinge</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>Krebs</translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation>Löwe</translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation>Jungfrau</translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation>Waage</translation>
+    </message>
+    <message>
+        <source>Scorpio</source>
+        <translation>Skorpion</translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation>Schütze</translation>
+    </message>
+    <message>
+        <source>Capricorn</source>
+        <translation>Steinbock</translation>
+    </message>
+    <message>
+        <source>Aquarius</source>
+        <translation>Wassermann</translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation>Fische</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,476 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>AstroSeasons</name>
+    <message>
+        <source>June Solstice</source>
+        <translation>Solsticio de junio</translation>
+    </message>
+    <message>
+        <source>December Solstice</source>
+        <translation>Solsticio de diciembre</translation>
+    </message>
+    <message>
+        <source>March Equinox</source>
+        <translation>Equinoccio de marzo</translation>
+    </message>
+    <message>
+        <source>September Equinox</source>
+        <translation>Equinoccio de septiembre</translation>
+    </message>
+</context>
+<context>
+    <name>HolidayRegion</name>
+    <message>
+        <source>Quebec</source>
+        <comment>Canadian region</comment>
+        <translation>Quebec</translation>
+    </message>
+    <message>
+        <source>Germany, Bavaria</source>
+        <comment>German region</comment>
+        <translation>Alemania, Baviera</translation>
+    </message>
+    <message>
+        <source>Germany, Brandenburg</source>
+        <comment>German region</comment>
+        <translation>Alemania, Brandeburgo</translation>
+    </message>
+    <message>
+        <source>Germany, Berlin</source>
+        <comment>German region</comment>
+        <translation>Alemania, Berlín</translation>
+    </message>
+    <message>
+        <source>Germany, Baden-Wuerttemberg</source>
+        <comment>German region</comment>
+        <translation>Alemania, Baden-Wurtemberg</translation>
+    </message>
+    <message>
+        <source>Germany, Hesse</source>
+        <comment>German region</comment>
+        <translation>Alemania, Hesse</translation>
+    </message>
+    <message>
+        <source>Germany, Mecklenburg-Hither Pomerania</source>
+        <comment>German region</comment>
+        <translation>Alemania, Mecklemburgo-Pomerania Occidental</translation>
+    </message>
+    <message>
+        <source>Germany, Lower Saxony</source>
+        <comment>German region</comment>
+        <translation>Alemania, Baja Sajonia</translation>
+    </message>
+    <message>
+        <source>Germany, North Rhine-Westphalia</source>
+        <comment>German region</comment>
+        <translation>Alemania, Renania del Norte-Westfalia</translation>
+    </message>
+    <message>
+        <source>Germany, Rhineland-Palatinate</source>
+        <comment>German region</comment>
+        <translation>Alemania, Renania-Palatinado</translation>
+    </message>
+    <message>
+        <source>Germany, Schleswig-Holstein</source>
+        <comment>German region</comment>
+        <translation>Alemania, Schleswig-Holstein</translation>
+    </message>
+    <message>
+        <source>Germany, Saarland</source>
+        <comment>German region</comment>
+        <translation>Alemania, Sarre</translation>
+    </message>
+    <message>
+        <source>Germany, Saxony</source>
+        <comment>German region</comment>
+        <translation>Alemania, Sajonia</translation>
+    </message>
+    <message>
+        <source>Germany, Saxony-Anhalt</source>
+        <comment>German region</comment>
+        <translation>Alemania, Sajonia-Anhalt</translation>
+    </message>
+    <message>
+        <source>Germany, Thuringia</source>
+        <comment>German region</comment>
+        <translation>Alemania, Turingia</translation>
+    </message>
+    <message>
+        <source>Catalonia</source>
+        <comment>Spanish region</comment>
+        <translation>Cataluña</translation>
+    </message>
+    <message>
+        <source>England and Wales</source>
+        <comment>UK Region</comment>
+        <translation>Inglaterra y Gales</translation>
+    </message>
+    <message>
+        <source>England</source>
+        <comment>UK Region</comment>
+        <translation>Inglaterra</translation>
+    </message>
+    <message>
+        <source>Wales</source>
+        <comment>UK Region</comment>
+        <translation>Gales</translation>
+    </message>
+    <message>
+        <source>Scotland</source>
+        <comment>UK Region</comment>
+        <translation>Escocia</translation>
+    </message>
+    <message>
+        <source>Northern Ireland</source>
+        <comment>UK Region</comment>
+        <translation>Irlanda del Norte</translation>
+    </message>
+    <message>
+        <source>South Tyrol</source>
+        <comment>Italian Region</comment>
+        <translation>Tirol del Sur</translation>
+    </message>
+    <message>
+        <source>New South Wales</source>
+        <translation>Nueva Gales del Sur</translation>
+    </message>
+    <message>
+        <source>Queensland</source>
+        <comment>Australian Region</comment>
+        <translation>Queensland</translation>
+    </message>
+    <message>
+        <source>Victoria</source>
+        <comment>Australian Region</comment>
+        <translation>Victoria</translation>
+    </message>
+    <message>
+        <source>South Australia</source>
+        <comment>Australian Region</comment>
+        <translation>Australia Meridional</translation>
+    </message>
+    <message>
+        <source>Northern Territory</source>
+        <comment>Australian Region</comment>
+        <translation>Territorio del Norte</translation>
+    </message>
+    <message>
+        <source>Australian Capital Territory</source>
+        <comment>Australian Region</comment>
+        <translation>Territorio de la Capital Australiana</translation>
+    </message>
+    <message>
+        <source>Western Australia</source>
+        <comment>Australian Region</comment>
+        <translation>Australia Occidental</translation>
+    </message>
+    <message>
+        <source>Tasmania</source>
+        <comment>Australian Region</comment>
+        <translation>Tasmania</translation>
+    </message>
+    <message>
+        <source>Republic of Srpska</source>
+        <comment>Bosnian and Herzegovinian Region</comment>
+        <translation>República Srpska</translation>
+    </message>
+    <message>
+        <source>Public</source>
+        <comment>Holiday type</comment>
+        <translation>Oficial</translation>
+    </message>
+    <message>
+        <source>Civil</source>
+        <comment>Holiday type</comment>
+        <translation>Civil</translation>
+    </message>
+    <message>
+        <source>Religious</source>
+        <comment>Holiday type</comment>
+        <translation>Religioso</translation>
+    </message>
+    <message>
+        <source>Government</source>
+        <comment>Holiday type</comment>
+        <translation>Gubernamental</translation>
+    </message>
+    <message>
+        <source>Financial</source>
+        <comment>Holiday type</comment>
+        <translation>Financiero</translation>
+    </message>
+    <message>
+        <source>Cultural</source>
+        <comment>Holiday type</comment>
+        <translation>Cultural</translation>
+    </message>
+    <message>
+        <source>Commemorative</source>
+        <comment>Holiday type</comment>
+        <translation>Conmemorativo</translation>
+    </message>
+    <message>
+        <source>Historical</source>
+        <comment>Holiday type</comment>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>School</source>
+        <comment>Holiday type</comment>
+        <translation>Escolar</translation>
+    </message>
+    <message>
+        <source>Seasonal</source>
+        <comment>Holiday type</comment>
+        <translation>Estacional</translation>
+    </message>
+    <message>
+        <source>Name Days</source>
+        <comment>Holiday type</comment>
+        <translation>Onomásticos</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <comment>Holiday type</comment>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Christian</source>
+        <comment>Holiday type</comment>
+        <translation>Cristiano</translation>
+    </message>
+    <message>
+        <source>Anglican</source>
+        <comment>Holiday type</comment>
+        <translation>Anglicano</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <comment>Holiday type</comment>
+        <translation>Católico</translation>
+    </message>
+    <message>
+        <source>Protestant</source>
+        <comment>Holiday type</comment>
+        <translation>Protestante</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <comment>Holiday type</comment>
+        <translation>Ortodoxo</translation>
+    </message>
+    <message>
+        <source>Jewish</source>
+        <comment>Holiday type</comment>
+        <translation>Judío</translation>
+    </message>
+    <message>
+        <source>Jewish Orthodox</source>
+        <comment>Holiday type</comment>
+        <translation>Judío ortodoxo</translation>
+    </message>
+    <message>
+        <source>Jewish Conservative</source>
+        <comment>Holiday type</comment>
+        <translation>Judío conservador</translation>
+    </message>
+    <message>
+        <source>Jewish Reform</source>
+        <comment>Holiday type</comment>
+        <translation>Judío reformista</translation>
+    </message>
+    <message>
+        <source>Islamic</source>
+        <comment>Holiday type</comment>
+        <translation>Islámico</translation>
+    </message>
+    <message>
+        <source>Islamic Sunni</source>
+        <comment>Holiday type</comment>
+        <translation>Islámico suní</translation>
+    </message>
+    <message>
+        <source>Islamic Shia</source>
+        <comment>Holiday type</comment>
+        <translation>Islámico chií</translation>
+    </message>
+    <message>
+        <source>Islamic Sufi</source>
+        <comment>Holiday type</comment>
+        <translation>Islámico sufí</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <comment>Holiday file display name, %1 = region name, %2 = holiday type</comment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Unknown holiday region</comment>
+        <translation>Región desconocida</translation>
+    </message>
+    <message>
+        <source>ram</source>
+        <comment>zodiac symbol for Aries</comment>
+        <translation>carnero</translation>
+    </message>
+    <message>
+        <source>bull</source>
+        <comment>zodiac symbol for Taurus</comment>
+        <translation>toro</translation>
+    </message>
+    <message>
+        <source>twins</source>
+        <comment>zodiac symbol for Gemini</comment>
+        <translation>gemelos</translation>
+    </message>
+    <message>
+        <source>crab</source>
+        <comment>zodiac symbol for Cancer</comment>
+        <translation>cangrejo</translation>
+    </message>
+    <message>
+        <source>lion</source>
+        <comment>zodiac symbol for Leo</comment>
+        <translation>león</translation>
+    </message>
+    <message>
+        <source>virgin</source>
+        <comment>zodiac symbol for Virgo</comment>
+        <translation>virgen</translation>
+    </message>
+    <message>
+        <source>scales</source>
+        <comment>zodiac symbol for Libra</comment>
+        <translation>balanza</translation>
+    </message>
+    <message>
+        <source>scorpion</source>
+        <comment>zodiac symbol for Scorpion</comment>
+        <translation>escorpión</translation>
+    </message>
+    <message>
+        <source>archer</source>
+        <comment>zodiac symbol for Sagittarius</comment>
+        <translation>arquero</translation>
+    </message>
+    <message>
+        <source>goat</source>
+        <comment>zodiac symbol for Capricorn</comment>
+        <translation>cabra</translation>
+    </message>
+    <message>
+        <source>water carrier</source>
+        <comment>zodiac symbol for Aquarius</comment>
+        <translation>aguador</translation>
+    </message>
+    <message>
+        <source>fish</source>
+        <comment>zodiac symbol for Pices</comment>
+        <translation>peces</translation>
+    </message>
+</context>
+<context>
+    <name>HolidayRegionsDeclarativeModel</name>
+    <message>
+        <source>Region</source>
+        <translation>Región</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>LunarPhase</name>
+    <message>
+        <source>New Moon</source>
+        <translation>Luna nueva</translation>
+    </message>
+    <message>
+        <source>First Quarter Moon</source>
+        <translation>Cuarto creciente</translation>
+    </message>
+    <message>
+        <source>Last Quarter Moon</source>
+        <translation>Cuarto menguante</translation>
+    </message>
+    <message>
+        <source>Full Moon</source>
+        <translation>Luna llena</translation>
+    </message>
+    <message>
+        <source>Waxing Crescent</source>
+        <translation>Luna creciente</translation>
+    </message>
+    <message>
+        <source>Waxing Gibbous</source>
+        <translation>Gibosa creciente</translation>
+    </message>
+    <message>
+        <source>Waning Gibbous</source>
+        <translation>Gibosa menguante</translation>
+    </message>
+    <message>
+        <source>Waning Crescent</source>
+        <translation>Luna menguante</translation>
+    </message>
+</context>
+<context>
+    <name>Zodiac</name>
+    <message>
+        <source>Aries</source>
+        <translation>Aries</translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation>Tauro</translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation>Géminis</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>Cáncer</translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation>Leo</translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation>Virgo</translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation>Libra</translation>
+    </message>
+    <message>
+        <source>Scorpio</source>
+        <translation>Escorpio</translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation>Sagitario</translation>
+    </message>
+    <message>
+        <source>Capricorn</source>
+        <translation>Capricornio</translation>
+    </message>
+    <message>
+        <source>Aquarius</source>
+        <translation>Acuario</translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation>Piscis</translation>
+    </message>
+</context>
+</TS>
