@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 #include <istream>
 #include <streambuf>
@@ -91,14 +92,20 @@ HolidayParserDriverPlan::HolidayParserDriverPlan(const QString &filePath, const 
     parser = std::make_unique<HolidayParserPlan>(*this);
     parser->set_debug_level(traceParsing);
     narrowPath = std::make_unique<std::string>(sourcePath.toLocal8Bit().toStdString());
-    scanTokens();
+    scanBuffer = std::make_unique<ByteBuffer>(fileContents.constData(), scannedLength);
+    scanStream = std::make_unique<std::istream>(scanBuffer.get());
+    scanner->yyrestart(scanStream.get());
 
     recordingProblems = true;
     readMetadata();
     recordingProblems = false;
 }
 
-HolidayParserDriverPlan::~HolidayParserDriverPlan() = default;
+HolidayParserDriverPlan::~HolidayParserDriverPlan()
+{
+    // The scanner must not outlive the input it points to.
+    scanner.reset();
+}
 
 QList<HolidayFileProblem> HolidayParserDriverPlan::problems() const
 {
@@ -247,11 +254,14 @@ void HolidayParserDriverPlan::recordProblem(int line, int column, const QString 
 
 int HolidayParserDriverPlan::nextToken(HolidayParserPlanValue *value, location *where)
 {
-    const ScannedToken &scanned = scannedTokens[replayIndex];
-    // The last token (the end, or a lexical error that ends the pass) repeats.
-    if (replayIndex + 1 < scannedTokens.size()) {
-        ++replayIndex;
+    if (replayIndex == scannedTokens.size() && !scanFinished) {
+        scanNextToken();
     }
+    // Past the end of a finished list, its last token (the end, or a lexical
+    // error, which ends the pass) repeats.
+    const std::size_t index = std::min(replayIndex, scannedTokens.size() - 1);
+    const ScannedToken &scanned = scannedTokens[index];
+    replayIndex = index + 1;
     const int token = scanned.code;
     where->begin.line = scanned.beginLine;
     where->begin.column = scanned.beginColumn;
@@ -264,7 +274,7 @@ int HolidayParserDriverPlan::nextToken(HolidayParserPlanValue *value, location *
         value->ival = scanned.value;
         break;
     case HolidayParserPlan::token::STRING:
-        value->sval = const_cast<char *>(stringBytes.constData()) + scannedStrings.at(scanned.value).offset;
+        value->sval = scannedStrings[std::size_t(scanned.value)].bytes.get();
         break;
     case HolidayParserPlan::token::CATEGORY:
     case HolidayParserPlan::token::CALENDAR:
@@ -310,14 +320,14 @@ QString HolidayParserDriverPlan::takeString(const char *bytes)
         return QString();
     }
     // Replayed strings come in scanning order; anything else is decoded anew.
-    const int index = stringsTaken++;
+    const std::size_t index = std::size_t(stringsTaken++);
     // In the header pass only the header's texts are seen: holiday names go
     // nowhere, and a named reference finds nothing, since no holiday is added.
     // So rule strings are left for the first evaluation pass to decode.
     if (metadataOnly && headerDone) {
         return QString();
     }
-    if (index < scannedStrings.size() && stringBytes.constData() + scannedStrings.at(index).offset == bytes) {
+    if (index < scannedStrings.size() && scannedStrings[index].bytes.get() == bytes) {
         ScannedString &string = scannedStrings[index];
         if (!string.decoded) {
             string.text = QString::fromUtf8(bytes);
@@ -351,54 +361,46 @@ bool HolidayParserDriverPlan::takeLexicalError()
     return pending;
 }
 
-void HolidayParserDriverPlan::scanTokens()
+void HolidayParserDriverPlan::scanNextToken()
 {
-    ByteBuffer buffer(fileContents.constData(), scannedLength);
-    std::istream stream(&buffer);
-    scanner->yyrestart(&stream);
-    // Positions as the parser starts them in every pass: line 1, column 1.
+    // A token starts where the previous one ended; lex() steps there itself.
     location where;
-    where.initialize(narrowPath.get());
+    where.initialize(narrowPath.get(), scanLine, scanColumn);
     HolidayParserPlan::semantic_type value;
-    // Holiday files run at about nine bytes per token.
-    scannedTokens.reserve(std::size_t(scannedLength) / 8 + 16);
-    for (;;) {
-        const int code = scanner->lex(&value, &where);
-        ScannedToken token{code, 0, nullptr, int(where.begin.line), int(where.begin.column), int(where.end.line),
-                           int(where.end.column)};
-        switch (code) {
-        case HolidayParserPlan::token::NUMBER:
-        case HolidayParserPlan::token::MONTH:
-        case HolidayParserPlan::token::WDAY:
-            token.value = value.ival;
-            break;
-        case HolidayParserPlan::token::STRING: {
-            const std::unique_ptr<char[]> owner(value.sval);
-            token.value = scannedStrings.size();
-            scannedStrings.append(ScannedString{int(stringBytes.size()), QString(), false});
-            stringBytes.append(value.sval, int(std::strlen(value.sval)) + 1);
-            break;
-        }
-        case HolidayParserPlan::token::CATEGORY:
-        case HolidayParserPlan::token::CALENDAR:
-            token.word = value.cval;
-            break;
-        case HolidayScannerPlan::LexicalError:
-            token.value = static_cast<unsigned char>(scanner->YYText()[0]);
-            break;
-        default:
-            break;
-        }
-        scannedTokens.push_back(token);
-        // The parser stops at a lexical error: nothing after it is ever read.
-        if (code == HolidayParserPlan::token::END || code == HolidayScannerPlan::LexicalError) {
-            break;
-        }
+    const int code = scanner->lex(&value, &where);
+    ScannedToken token{code, 0, nullptr, int(where.begin.line), int(where.begin.column), int(where.end.line),
+                       int(where.end.column)};
+    switch (code) {
+    case HolidayParserPlan::token::NUMBER:
+    case HolidayParserPlan::token::MONTH:
+    case HolidayParserPlan::token::WDAY:
+        token.value = value.ival;
+        break;
+    case HolidayParserPlan::token::STRING:
+        token.value = int(scannedStrings.size());
+        scannedStrings.push_back(ScannedString{std::unique_ptr<char[]>(value.sval), QString(), false});
+        break;
+    case HolidayParserPlan::token::CATEGORY:
+    case HolidayParserPlan::token::CALENDAR:
+        token.word = value.cval;
+        break;
+    case HolidayScannerPlan::LexicalError:
+        token.value = static_cast<unsigned char>(scanner->YYText()[0]);
+        break;
+    default:
+        break;
     }
-    scannedTokens.shrink_to_fit();
-    stringBytes.squeeze();
-    // The scanner must not keep a pointer to the stream past this function.
-    scanner->yyrestart(static_cast<std::istream *>(nullptr));
+    scannedTokens.push_back(token);
+    scanLine = token.endLine;
+    scanColumn = token.endColumn;
+    // The parser stops at the end and at a lexical error: nothing after either
+    // is ever read, and the scanner lets go of its input.
+    if (code == HolidayParserPlan::token::END || code == HolidayScannerPlan::LexicalError) {
+        scanFinished = true;
+        scanner->yyrestart(static_cast<std::istream *>(nullptr));
+        scanStream.reset();
+        scanBuffer.reset();
+    }
 }
 
 void HolidayParserDriverPlan::runPass()

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <istream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,7 +105,7 @@ protected:
     void useCalendar(int kind) override;
 
 private:
-    void scanTokens();
+    void scanNextToken();
     void runPass();
     void addEventDay(int jd, int shift, int duration);
     void addHoliday(const QDate &start, int duration);
@@ -151,10 +152,12 @@ private:
     bool lexicalErrorPending = false;
     int tokenLine = 0;
     int tokenColumn = 0;
-    // The file's tokens, scanned once by the constructor. Every pass reads the
-    // same bytes, so the scanner would deliver the same tokens every time; the
-    // parser replays this list instead. It ends with the end token, or with the
-    // first byte that starts no token, after which the parser reads nothing.
+    // The file's tokens, each scanned once. Every pass reads the same bytes, so
+    // the scanner would deliver the same tokens every time; the parser replays
+    // this list instead, and the scanner adds to it only when a pass reads past
+    // its end. So no token after the point where the parser stops (a syntax
+    // error) is ever scanned or kept. The list ends with the end token, or with
+    // the first byte that starts no token, after which the parser reads nothing.
     struct ScannedToken {
         int code;
         int value; // NUMBER, MONTH, WDAY: the number; STRING: index into scannedStrings;
@@ -167,15 +170,22 @@ private:
     };
     std::vector<ScannedToken> scannedTokens;
     std::size_t replayIndex = 0;
-    // The texts of the STRING tokens: their bytes, each followed by a NUL, in
-    // one array, and each text decoded when a pass first takes it.
-    QByteArray stringBytes;
+    // The scanner's input while the list is incomplete, and where its last
+    // token ended (the next one starts there).
+    std::unique_ptr<std::streambuf> scanBuffer;
+    std::unique_ptr<std::istream> scanStream;
+    bool scanFinished = false;
+    int scanLine = 1;
+    int scanColumn = 1;
+    // The texts of the STRING tokens: the scanner's copies of their bytes,
+    // which stay where they are while the parser holds them, each decoded
+    // when a pass first takes it.
     struct ScannedString {
-        int offset; // in stringBytes
+        std::unique_ptr<char[]> bytes;
         QString text;
         bool decoded;
     };
-    QVector<ScannedString> scannedStrings;
+    std::vector<ScannedString> scannedStrings;
     // Strings are taken in the order they were scanned: the next one is here.
     int stringsTaken = 0;
     // Whether the pass has met its first holiday line.
