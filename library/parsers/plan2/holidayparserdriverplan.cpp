@@ -64,10 +64,7 @@ public:
         setg(begin, begin, begin + length);
     }
 };
-} // namespace
 
-namespace
-{
 QByteArray readFile(const QString &filePath)
 {
     QFile file(filePath);
