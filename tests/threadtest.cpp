@@ -69,6 +69,10 @@ Answers work(const QStringList &codes, const QStringList &files, int seed)
                              + region.languageCode());
     }
     answers.names.sort();
+    // The catalog functions read every file and the locale's settings.
+    answers.names.append(HolidayRegion::regionCodes().join(QLatin1Char(',')));
+    answers.names.append(HolidayRegion::defaultRegionCode(QStringLiteral("de-by"), QStringLiteral("de")));
+    answers.names.append(HolidayRegion::defaultRegionCode());
     for (const QString &file : files) {
         const HolidayRegion region{QFileInfo(file)};
         answers.holidays.append(describe(region.holidays(2024)));
