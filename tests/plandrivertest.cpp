@@ -249,6 +249,41 @@ private Q_SLOTS:
         QVERIFY(driver.problems().first().message.contains(QLatin1String("nested")));
     }
 
+    // A run of prefix operators nests like brackets: the rule's length bounds
+    // the parser's stacks, so a hostile file cannot make it take gigabytes.
+    void overlongRulesEndThePass_data()
+    {
+        QTest::addColumn<QByteArray>("prefix");
+        QTest::addRow("not") << QByteArray("!");
+        QTest::addRow("leapyear") << QByteArray("leapyear ");
+        QTest::addRow("weekday-list") << QByteArray("monday || ");
+    }
+    void overlongRulesEndThePass()
+    {
+        QFETCH(QByteArray, prefix);
+        const bool weekdays = prefix.startsWith("monday");
+        const auto rule = [&](int count) {
+            QByteArray contents = "\"a\" public on may 1\n\"b\" public on ";
+            contents += weekdays ? QByteArray("may 2 shift to ") : QByteArray("(");
+            for (int i = 0; i < count; ++i) {
+                contents += prefix;
+            }
+            contents += weekdays ? QByteArray("monday if sunday\n") : QByteArray("1 + [may 3])\n");
+            return contents;
+        };
+        // Within the limit such a rule is read to its end.
+        HolidayParserDriverPlan within(writeFile(rule(4000)));
+        QVERIFY(within.problems().isEmpty());
+        QCOMPARE(within.collect(QDate(2024, 1, 1), QDate(2024, 12, 31)).size(), 2);
+        // Beyond it the pass ends where it is reached, once per pass.
+        HolidayParserDriverPlan beyond(writeFile(rule(2000000)));
+        QCOMPARE(beyond.problems().size(), 1);
+        QCOMPARE(beyond.problems().first().message, QStringLiteral("a rule of more than 10000 tokens"));
+        capturedMessages.clear();
+        QCOMPARE(dates(beyond.collect(QDate(2024, 1, 1), QDate(2024, 12, 31))), QStringList{"2024-05-01"});
+        QCOMPARE(capturedMessages.size(), 1);
+    }
+
     void bytesAfterNulAreNotScanned()
     {
         HolidayParserDriverPlan driver(writeFile(QByteArray("\"a\" public on may 1\n", 21) + QByteArray(1, '\0') + "garbage $$$\n"));

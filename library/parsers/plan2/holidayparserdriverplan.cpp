@@ -27,6 +27,11 @@ constexpr int lastValue = 99999; // the last month or day; "last" occurrence
 // and it keeps the parser's stacks small on hostile input.
 constexpr int maximumNesting = 1000;
 
+// A rule longer than this ends the pass too. The parser's stacks grow with the
+// rule being read (a run of "!" or "leapyear" nests like brackets), so this
+// bounds them; the longest shipped rule has well under a hundred tokens.
+constexpr int maximumRuleTokens = 10000;
+
 struct CalendarName {
     const char *name;
     int kind;
@@ -295,6 +300,13 @@ int HolidayParserDriverPlan::nextToken(HolidayParserPlanValue *value, location *
     } else if (token == ')' || token == ']') {
         --nestingDepth;
     }
+    // Every rule has its category words right after its name, and the parser
+    // has reduced all of the previous rule by then.
+    if (token == HolidayParserPlan::token::CATEGORY) {
+        ruleTokens = 0;
+    } else if (++ruleTokens > maximumRuleTokens && problem.isEmpty()) {
+        problem = QStringLiteral("a rule of more than %1 tokens").arg(maximumRuleTokens);
+    }
     if (problem.isEmpty()) {
         return token;
     }
@@ -407,6 +419,7 @@ void HolidayParserDriverPlan::runPass()
     stringsTaken = 0;
     headerDone = false;
     nestingDepth = 0;
+    ruleTokens = 0;
     lexicalErrorPending = false;
     tokenLine = 0;
     tokenColumn = 0;

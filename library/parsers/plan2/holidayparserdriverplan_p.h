@@ -86,9 +86,10 @@ public:
 
     /**
      * The parser's lexer hook: the next of the tokens the scanner delivered for
-     * the file, with its value and location. A byte that starts no
-     * token, or brackets nested too deeply, is reported here and handed to the
-     * parser as an undefined token, which ends the pass like a syntax error.
+     * the file, with its value and location. A byte that starts no token,
+     * brackets nested too deeply or a rule too long is reported here and handed
+     * to the parser as an undefined token, which ends the pass like a syntax
+     * error.
      */
     int nextToken(HolidayParserPlanValue *value, location *where);
     /** Whether the undefined token the parser stumbled on was reported already. */
@@ -149,6 +150,8 @@ private:
     // An explicit year in the rule's date ("on 27.10.2010").
     bool eventYearExplicit = false;
     int nestingDepth = 0;
+    // Tokens read since the last category word: the length of the rule being read.
+    int ruleTokens = 0;
     bool lexicalErrorPending = false;
     int tokenLine = 0;
     int tokenColumn = 0;
