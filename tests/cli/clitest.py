@@ -40,6 +40,18 @@ def run(*args, env=None, data_home=None):
     return result.returncode, result.stdout.decode('utf-8'), result.stderr.decode('utf-8')
 
 
+def holiday_file(directory, text):
+    """A holiday file with the lines @p text in @p directory."""
+    path = os.path.join(directory, 'holiday_xz_en')
+    with open(path, 'wb') as fh:
+        fh.write(text)
+    return path
+
+
+# Holidays of the last days that dates can name.
+YEAR_END = b'"Long" public on december 30 length 3 days\n"Last" public on december 31\n'
+
+
 def golden(name):
     with open(os.path.join(GOLDEN, name), encoding='utf-8') as fh:
         return fh.read()
@@ -110,6 +122,18 @@ class HolidaysTest(Case):
                                    'description': 'Harvest Week'})
         self.assertIs(holidays[1]['dayOff'], True)
         self.assertEqual(holidays[1]['categories'], ['public', 'religious'])
+
+    def test_days_after_9999_are_written_out(self):
+        with tempfile.TemporaryDirectory() as directory:
+            path = holiday_file(directory, YEAR_END)
+            tsv = self.assertOk('holidays', path, '9999', '--format', 'tsv', '--no-seasons')
+            holidays = json.loads(self.assertOk('holidays', path, '9999', '--format', 'json', '--no-seasons'))
+            text = self.assertOk('holidays', path, '9999', '--no-seasons')
+        self.assertEqual(tsv, '9999-12-30\t10000-01-01\t3\tDayOff\tpublic\tLong\n'
+                              '9999-12-31\t9999-12-31\t1\tDayOff\tpublic\tLast\n')
+        self.assertEqual([(h['start'], h['end']) for h in holidays],
+                         [('9999-12-30', '10000-01-01'), ('9999-12-31', '9999-12-31')])
+        self.assertIn('9999-12-30..10000-01-01  Thu  *  Long', text)
 
     @needs_de_by
     def test_embedded_region(self):
@@ -259,6 +283,10 @@ class AstronomyTest(Case):
         self.assertEqual(self.assertOk('seasons', '2024'), golden('seasons-2024.txt'))
         self.assertEqual(self.assertOk('seasons', '--next'), 'Next season start: 2024-06-20  June Solstice\n')
         self.assertEqual(self.assertOk('seasons'), golden('seasons-2024.txt'))
+        for args, expected in [(('--', '-1'), '-0001-03-20  March Equinox\n'),
+                               (('--next',), 'Next season start: 10000-03-18  March Equinox\n')]:
+            with self.subTest(args=args):
+                self.assertIn(expected, self.assertOk('seasons', *args, env={'FESTREL_TODAY': '9999-12-25'}))
         for args, expected in [(('2024-03-20',), 'Pisces (fish), tropical'), (('2024-03-21',), 'Aries (ram), tropical'),
                                (('2024-04-14', '--sidereal'), 'Aries (ram), sidereal'),
                                (('2024-04-13', '--sidereal'), 'Pisces (fish), sidereal'),
