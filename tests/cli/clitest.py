@@ -167,6 +167,16 @@ class IcsTest(Case):
         self.assertIn(b'DTSTART;VALUE=DATE:20240101\r\n', raw)
         self.assertRegex(raw.decode(), r'DTSTAMP:\d{8}T\d{6}Z\r\n')
 
+    def test_events_that_end_after_9999(self):
+        # DATE values have four digits of year; such an event ends by its length.
+        with tempfile.TemporaryDirectory() as directory:
+            raw, calendar = self.calendar(holiday_file(directory, YEAR_END), '9999', '--no-seasons')
+        self.assertNotRegex(raw.decode(), r'(?m)^DT(START|END);VALUE=DATE:(?!\d{8}\r$)')
+        events = [(e['DTSTART'].dt, e.get('DTEND'), e['DURATION'].dt.days, str(e['SUMMARY']))
+                  for e in calendar.walk('VEVENT')]
+        self.assertEqual(events, [(datetime.date(9999, 12, 30), None, 3, 'Long'),
+                                  (datetime.date(9999, 12, 31), None, 1, 'Last')])
+
     def test_uids_are_stable_and_distinct(self):
         first = re.findall(rb'UID:(\S+)', self.calendar(XA, '2024')[0])
         second = re.findall(rb'UID:(\S+)', self.calendar(XA, '2024')[0])
