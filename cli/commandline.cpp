@@ -14,7 +14,9 @@ const QChar protectMark(0);
 
 bool looksLikeNegativeNumber(const QString &argument)
 {
-    static const QRegularExpression negativeNumber(QStringLiteral("^-(\\d+\\.?\\d*|\\.\\d+)$"));
+    // Also "-5e0", "-1e-999" and "-inf": the command decides whether they are numbers it takes.
+    static const QRegularExpression negativeNumber(QStringLiteral("^-(\\d|\\.\\d|inf$|infinity$|nan$)"),
+                                                   QRegularExpression::CaseInsensitiveOption);
     return negativeNumber.match(argument).hasMatch();
 }
 // @p text with its long unindented lines (the description) broken at blanks;
