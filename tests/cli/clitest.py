@@ -370,6 +370,7 @@ class ErrorsTest(Case):
             (['sun', '0'], r'give the latitude and the longitude'),
             (['sun', '0', '0', '2024-01-01', '--tz', 'Mars/Olympus_Mons'], r"unknown time zone 'Mars/Olympus_Mons'"),
             (['sun', '0', '0', '2024-06-01', '2024-05-01'], r'is after'),
+            (['sun', '0', '0', '--tz', ''], r"unknown time zone ''"),
             (['seasons', 'soon'], r'not a year'),
             (['zodiac', '2024-02-30'], r'not a date'),
             (['regions', '--format', 'ics'], r"unknown format 'ics'"),
