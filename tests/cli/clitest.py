@@ -318,6 +318,18 @@ class CheckTest(Case):
         self.assertIn(BAD + ':4:', out)
         self.assertEqual(err, 'festrel check: ' + os.path.join(DATA, 'missing') + ': no such file\n')
 
+    def test_nul_byte_ends_what_is_read(self):
+        for text, expected in [(b'"a" public on may 1\n\0\n"b" public on may 2\n', [':2:1: NUL byte']),
+                               (b'"a" public on may 1 \0\n', [':1:21: NUL byte']),
+                               (b'"a\0" public on may 1\n', [':1:1: ', ':1:3: NUL byte'])]:
+            with self.subTest(text=text), tempfile.TemporaryDirectory() as directory:
+                path = holiday_file(directory, text)
+                code, out, err = run('check', path)
+                self.assertEqual((code, err), (1, ''), out)
+                self.assertEqual([line[len(path):len(path) + len(e)] for line, e in zip(out.splitlines(), expected)],
+                                 expected, out)
+                self.assertIn('the rest of the file is never read', out)
+
     def test_years(self):
         self.assertEqual(run('check', XA, '--years', '2000-2001')[0], 0)
         self.assertError(['check', XA, '--years', '2001-2000'], r'not a range of years')
