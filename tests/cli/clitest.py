@@ -394,6 +394,16 @@ class ErrorsTest(Case):
             with self.subTest(args=args):
                 self.assertError(args, pattern)
 
+    def test_holiday_file_that_cannot_be_read_whole(self):
+        for text, pattern in [(b'\xbe\x01\xff\x00binary', r'line 1, column 1: unexpected byte 0xbe'),
+                              (b'\xef\xbb\xbf"a" public on may 1\n', r'line 1, column 1: unexpected byte 0xef'),
+                              (b'"a" public on may 1\n\0\n"b" public on may 2\n', r'line 2, column 1: NUL byte'),
+                              (b'"a" public on may 1\n"b" on may 2\n', r'line 2, column \d+: syntax error')]:
+            with self.subTest(text=text), tempfile.TemporaryDirectory() as directory:
+                path = holiday_file(directory, text)
+                for args in (['holidays', path, '2024'], ['is-holiday', path, '2024-05-01']):
+                    self.assertError(args, r"^festrel [a-z-]+: cannot use holiday file '.*': " + pattern)
+
     def test_environment_errors(self):
         self.assertError(['moon'], r'FESTREL_TODAY is not a date', env={'FESTREL_TODAY': '1 May'})
         self.assertError(['holidays'], r"FESTREL_REGION: unknown region 'zz_zz'", env={'FESTREL_REGION': 'zz_zz'})
