@@ -389,6 +389,9 @@ class ErrorsTest(Case):
             (['default-region', 'de', 'de', 'extra'], r'too many arguments'),
             (['check'], r'give the holiday files'),
             (['no-such-command'], r"^festrel: unknown command 'no-such-command'"),
+            (['holidays', 'x\ny', '2024'], r"unknown region 'x\\ny'"),
+            (['moon', '2024\r\n'], r"'2024\\r\\n'"),
+            (['check', 'no\x1b[2Jfile'], r"no\\x1b\[2Jfile: no such file"),
         ]
         for args, pattern in cases:
             with self.subTest(args=args):
