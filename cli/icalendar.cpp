@@ -68,6 +68,9 @@ QString escapeText(const QString &text)
             escaped += QLatin1String("\\n");
         } else if (c == QLatin1Char('\n')) {
             escaped += QLatin1String("\\n");
+        } else if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7f) {
+            // TEXT admits no control character but the tab.
+            escaped += QLatin1Char(' ');
         } else {
             escaped += c;
         }
