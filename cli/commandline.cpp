@@ -14,7 +14,9 @@ const QChar protectMark(0);
 
 bool looksLikeNegativeNumber(const QString &argument)
 {
-    static const QRegularExpression negativeNumber(QStringLiteral("^-(\\d+\\.?\\d*|\\.\\d+)$"));
+    // Also "-5e0", "-1e-999" and "-inf": the command decides whether they are numbers it takes.
+    static const QRegularExpression negativeNumber(QStringLiteral("^-(\\d|\\.\\d|inf$|infinity$|nan$)"),
+                                                   QRegularExpression::CaseInsensitiveOption);
     return negativeNumber.match(argument).hasMatch();
 }
 // @p text with its long unindented lines (the description) broken at blanks;
@@ -97,7 +99,21 @@ int CommandLine::fail(const QString &message) const
 
 void CommandLine::warn(const QString &message) const
 {
-    const QByteArray line = (m_commandName + QLatin1String(": ") + message + QLatin1Char('\n')).toUtf8();
+    // A line break or other control character from an argument would split
+    // the line or act on the terminal: it is written as an escape.
+    QString oneLine;
+    for (const QChar c : message) {
+        if (c == QLatin1Char('\n')) {
+            oneLine += QLatin1String("\\n");
+        } else if (c == QLatin1Char('\r')) {
+            oneLine += QLatin1String("\\r");
+        } else if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+            oneLine += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        } else {
+            oneLine += c;
+        }
+    }
+    const QByteArray line = (m_commandName + QLatin1String(": ") + oneLine + QLatin1Char('\n')).toUtf8();
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
 }
 

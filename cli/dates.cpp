@@ -22,6 +22,11 @@ bool looksLikeYear(const QString &text)
     return matches(QStringLiteral("\\d{4}"), text);
 }
 
+QString isoText(const QDate &date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
 std::optional<QDate> parseDate(const QString &text)
 {
     if (!looksLikeDate(text)) {

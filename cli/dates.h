@@ -18,6 +18,10 @@ std::optional<int> parseYear(const QString &text);
 std::optional<QDate> parseMonth(const QString &text);
 
 bool looksLikeDate(const QString &text);
+
+// @p date as YYYY-MM-DD, also outside the years 1 to 9999 that Qt::ISODate
+// writes ("-0001-03-23", "10000-01-01") instead of an empty text.
+QString isoText(const QDate &date);
 bool looksLikeYear(const QString &text);
 
 // Today: QDate::currentDate(), or the date in FESTREL_TODAY when that is set,

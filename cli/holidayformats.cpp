@@ -1,5 +1,7 @@
 #include "holidayformats.h"
 
+#include "dates.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,7 +15,7 @@ namespace
 {
 QString isoDate(const QDate &date)
 {
-    return date.toString(Qt::ISODate);
+    return Dates::isoText(date);
 }
 
 // "2024-09-15", or for several days "2024-09-15..17", "2024-09-30..10-02", "2024-12-31..2025-01-01".

@@ -68,6 +68,9 @@ QString escapeText(const QString &text)
             escaped += QLatin1String("\\n");
         } else if (c == QLatin1Char('\n')) {
             escaped += QLatin1String("\\n");
+        } else if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7f) {
+            // TEXT admits no control character but the tab.
+            escaped += QLatin1Char(' ');
         } else {
             escaped += c;
         }
@@ -113,7 +116,13 @@ QByteArray calendar(const HolidayList &holidays, const QString &regionCode, cons
         ics.add("UID", uid(regionCode, holiday));
         ics.add("DTSTAMP", stampValue);
         ics.add("DTSTART;VALUE=DATE", dateValue(holiday.observedStartDate()));
-        ics.add("DTEND;VALUE=DATE", dateValue(holiday.observedEndDate().addDays(1)));
+        const QDate end = holiday.observedEndDate().addDays(1);
+        if (end.year() <= 9999) {
+            ics.add("DTEND;VALUE=DATE", dateValue(end));
+        } else {
+            // A DATE value has four digits of year: the length says where such an event ends.
+            ics.add("DURATION", "P" + QByteArray::number(holiday.observedStartDate().daysTo(end)) + "D");
+        }
         ics.addText("SUMMARY", holiday.name());
         if (!holiday.description().isEmpty() && holiday.description() != holiday.name()) {
             ics.addText("DESCRIPTION", holiday.description());

@@ -18,7 +18,8 @@ namespace ICalendar
 QByteArray calendar(const Festrel::HolidayList &holidays, const QString &regionCode, const QString &calendarName,
                     const QDateTime &stamp);
 
-// A TEXT value with backslash, semicolon, comma and line breaks escaped (RFC 5545, 3.3.11).
+// A TEXT value with backslash, semicolon, comma and line breaks escaped and
+// other control characters but the tab made blanks (RFC 5545, 3.3.11).
 QString escapeText(const QString &text);
 
 // One content line, folded into lines of at most 75 octets that each end in

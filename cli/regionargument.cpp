@@ -2,6 +2,8 @@
 
 #include "dates.h"
 
+#include <holidayfileproblem_p.h>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -46,6 +48,18 @@ std::optional<HolidayRegion> open(const QString &argument, QString *error)
         QFile readable(argument);
         if (!readable.open(QIODevice::ReadOnly)) {
             *error = QStringLiteral("cannot read holiday file '%1': %2").arg(argument, readable.errorString());
+            return std::nullopt;
+        }
+        // A pass ends at the first lexical or syntax error and at a NUL byte,
+        // so the holidays after it would be missing without a word.
+        const QList<Festrel::HolidayFileProblem> problems = Festrel::checkHolidayFile(argument, 1, 0);
+        if (!problems.isEmpty()) {
+            const Festrel::HolidayFileProblem &problem = problems.first();
+            *error = QStringLiteral("cannot use holiday file '%1': line %2, column %3: %4; 'festrel check' lists its problems")
+                         .arg(argument)
+                         .arg(problem.line)
+                         .arg(problem.column)
+                         .arg(problem.message);
             return std::nullopt;
         }
         const HolidayRegion region(file);

@@ -20,7 +20,7 @@ const AstroSeasons::Season chronological[] = {
 
 QString seasonLine(AstroSeasons::Season season, int year)
 {
-    return AstroSeasons::seasonDate(season, year).toString(Qt::ISODate) + QLatin1String("  ")
+    return Dates::isoText(AstroSeasons::seasonDate(season, year)) + QLatin1String("  ")
         + AstroSeasons::seasonName(season) + QLatin1Char('\n');
 }
 } // namespace

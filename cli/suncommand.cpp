@@ -140,7 +140,8 @@ int runSun(const QStringList &arguments)
     QTimeZone zone = QTimeZone::utc();
     if (parser.isSet(zoneOption)) {
         zone = QTimeZone(parser.value(zoneOption).toUtf8());
-        if (!zone.isValid()) {
+        // QTimeZone takes an empty id for the system zone.
+        if (!zone.isValid() || parser.value(zoneOption).isEmpty()) {
             return command.fail(QStringLiteral("unknown time zone '%1'").arg(parser.value(zoneOption)));
         }
     }

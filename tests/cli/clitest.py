@@ -40,6 +40,18 @@ def run(*args, env=None, data_home=None):
     return result.returncode, result.stdout.decode('utf-8'), result.stderr.decode('utf-8')
 
 
+def holiday_file(directory, text):
+    """A holiday file with the lines @p text in @p directory."""
+    path = os.path.join(directory, 'holiday_xz_en')
+    with open(path, 'wb') as fh:
+        fh.write(text)
+    return path
+
+
+# Holidays of the last days that dates can name.
+YEAR_END = b'"Long" public on december 30 length 3 days\n"Last" public on december 31\n'
+
+
 def golden(name):
     with open(os.path.join(GOLDEN, name), encoding='utf-8') as fh:
         return fh.read()
@@ -111,6 +123,18 @@ class HolidaysTest(Case):
         self.assertIs(holidays[1]['dayOff'], True)
         self.assertEqual(holidays[1]['categories'], ['public', 'religious'])
 
+    def test_days_after_9999_are_written_out(self):
+        with tempfile.TemporaryDirectory() as directory:
+            path = holiday_file(directory, YEAR_END)
+            tsv = self.assertOk('holidays', path, '9999', '--format', 'tsv', '--no-seasons')
+            holidays = json.loads(self.assertOk('holidays', path, '9999', '--format', 'json', '--no-seasons'))
+            text = self.assertOk('holidays', path, '9999', '--no-seasons')
+        self.assertEqual(tsv, '9999-12-30\t10000-01-01\t3\tDayOff\tpublic\tLong\n'
+                              '9999-12-31\t9999-12-31\t1\tDayOff\tpublic\tLast\n')
+        self.assertEqual([(h['start'], h['end']) for h in holidays],
+                         [('9999-12-30', '10000-01-01'), ('9999-12-31', '9999-12-31')])
+        self.assertIn('9999-12-30..10000-01-01  Thu  *  Long', text)
+
     @needs_de_by
     def test_embedded_region(self):
         rows = [line.split('\t') for line in
@@ -142,6 +166,16 @@ class IcsTest(Case):
             self.assertEqual(event['DTSTAMP'].dt.utcoffset(), datetime.timedelta(0))
         self.assertIn(b'DTSTART;VALUE=DATE:20240101\r\n', raw)
         self.assertRegex(raw.decode(), r'DTSTAMP:\d{8}T\d{6}Z\r\n')
+
+    def test_events_that_end_after_9999(self):
+        # DATE values have four digits of year; such an event ends by its length.
+        with tempfile.TemporaryDirectory() as directory:
+            raw, calendar = self.calendar(holiday_file(directory, YEAR_END), '9999', '--no-seasons')
+        self.assertNotRegex(raw.decode(), r'(?m)^DT(START|END);VALUE=DATE:(?!\d{8}\r$)')
+        events = [(e['DTSTART'].dt, e.get('DTEND'), e['DURATION'].dt.days, str(e['SUMMARY']))
+                  for e in calendar.walk('VEVENT')]
+        self.assertEqual(events, [(datetime.date(9999, 12, 30), None, 3, 'Long'),
+                                  (datetime.date(9999, 12, 31), None, 1, 'Last')])
 
     def test_uids_are_stable_and_distinct(self):
         first = re.findall(rb'UID:(\S+)', self.calendar(XA, '2024')[0])
@@ -247,6 +281,7 @@ class AstronomyTest(Case):
             (('0', '0', '2024-03-20'), '2024-03-20  dawn 05:43  sunrise 06:04  sunset 18:11  dusk 18:31\n'),
             (('40.7', '-74.0', '2024-06-21'), 'sunset 00:31+1'),
             (('-33.9', '151.2', '2024-03-20'), 'sunrise 19:59-1'),
+            (('-3.39e1', '1.512e2', '2024-03-20'), 'sunrise 19:59-1'),
             (('78.2', '15.6', '2024-06-21'), 'dawn --:--  sunrise --:--  sunset --:--  dusk --:--  polar day\n'),
             (('78.2', '15.6', '2024-12-21'), '--:--  polar night\n'),
             (('69.6', '18.9', '2024-12-21'), 'dawn 08:31  sunrise --:--  sunset --:--  dusk 12:55  polar twilight\n'),
@@ -259,6 +294,10 @@ class AstronomyTest(Case):
         self.assertEqual(self.assertOk('seasons', '2024'), golden('seasons-2024.txt'))
         self.assertEqual(self.assertOk('seasons', '--next'), 'Next season start: 2024-06-20  June Solstice\n')
         self.assertEqual(self.assertOk('seasons'), golden('seasons-2024.txt'))
+        for args, expected in [(('--', '-1'), '-0001-03-20  March Equinox\n'),
+                               (('--next',), 'Next season start: 10000-03-18  March Equinox\n')]:
+            with self.subTest(args=args):
+                self.assertIn(expected, self.assertOk('seasons', *args, env={'FESTREL_TODAY': '9999-12-25'}))
         for args, expected in [(('2024-03-20',), 'Pisces (fish), tropical'), (('2024-03-21',), 'Aries (ram), tropical'),
                                (('2024-04-14', '--sidereal'), 'Aries (ram), sidereal'),
                                (('2024-04-13', '--sidereal'), 'Pisces (fish), sidereal'),
@@ -278,6 +317,18 @@ class CheckTest(Case):
         self.assertEqual(code, 2)
         self.assertIn(BAD + ':4:', out)
         self.assertEqual(err, 'festrel check: ' + os.path.join(DATA, 'missing') + ': no such file\n')
+
+    def test_nul_byte_ends_what_is_read(self):
+        for text, expected in [(b'"a" public on may 1\n\0\n"b" public on may 2\n', [':2:1: NUL byte']),
+                               (b'"a" public on may 1 \0\n', [':1:21: NUL byte']),
+                               (b'"a\0" public on may 1\n', [':1:1: ', ':1:3: NUL byte'])]:
+            with self.subTest(text=text), tempfile.TemporaryDirectory() as directory:
+                path = holiday_file(directory, text)
+                code, out, err = run('check', path)
+                self.assertEqual((code, err), (1, ''), out)
+                self.assertEqual([line[len(path):len(path) + len(e)] for line, e in zip(out.splitlines(), expected)],
+                                 expected, out)
+                self.assertIn('the rest of the file is never read', out)
 
     def test_years(self):
         self.assertEqual(run('check', XA, '--years', '2000-2001')[0], 0)
@@ -323,21 +374,38 @@ class ErrorsTest(Case):
             (['sun', '90.5', '0'], r'not a latitude'),
             (['sun', '-91', '0'], r'not a latitude'),
             (['sun', 'nan', '0'], r'not a latitude'),
+            (['sun', '-inf', '0'], r"not a latitude .*'-inf'"),
+            (['sun', '-1e-999', '0'], r"not a latitude .*'-1e-999'"),
+            (['sun', '0', '-1e999'], r"not a longitude .*'-1e999'"),
             (['sun', '0', '-180.01'], r'not a longitude'),
             (['sun', '0', 'inf'], r'not a longitude'),
             (['sun', '0'], r'give the latitude and the longitude'),
             (['sun', '0', '0', '2024-01-01', '--tz', 'Mars/Olympus_Mons'], r"unknown time zone 'Mars/Olympus_Mons'"),
             (['sun', '0', '0', '2024-06-01', '2024-05-01'], r'is after'),
+            (['sun', '0', '0', '--tz', ''], r"unknown time zone ''"),
             (['seasons', 'soon'], r'not a year'),
             (['zodiac', '2024-02-30'], r'not a date'),
             (['regions', '--format', 'ics'], r"unknown format 'ics'"),
             (['default-region', 'de', 'de', 'extra'], r'too many arguments'),
             (['check'], r'give the holiday files'),
             (['no-such-command'], r"^festrel: unknown command 'no-such-command'"),
+            (['holidays', 'x\ny', '2024'], r"unknown region 'x\\ny'"),
+            (['moon', '2024\r\n'], r"'2024\\r\\n'"),
+            (['check', 'no\x1b[2Jfile'], r"no\\x1b\[2Jfile: no such file"),
         ]
         for args, pattern in cases:
             with self.subTest(args=args):
                 self.assertError(args, pattern)
+
+    def test_holiday_file_that_cannot_be_read_whole(self):
+        for text, pattern in [(b'\xbe\x01\xff\x00binary', r'line 1, column 1: unexpected byte 0xbe'),
+                              (b'\xef\xbb\xbf"a" public on may 1\n', r'line 1, column 1: unexpected byte 0xef'),
+                              (b'"a" public on may 1\n\0\n"b" public on may 2\n', r'line 2, column 1: NUL byte'),
+                              (b'"a" public on may 1\n"b" on may 2\n', r'line 2, column \d+: syntax error')]:
+            with self.subTest(text=text), tempfile.TemporaryDirectory() as directory:
+                path = holiday_file(directory, text)
+                for args in (['holidays', path, '2024'], ['is-holiday', path, '2024-05-01']):
+                    self.assertError(args, r"^festrel [a-z-]+: cannot use holiday file '.*': " + pattern)
 
     def test_environment_errors(self):
         self.assertError(['moon'], r'FESTREL_TODAY is not a date', env={'FESTREL_TODAY': '1 May'})

@@ -21,6 +21,7 @@ void ICalendarTest::escapeText_data()
     QTest::addRow("backslash-first") << QStringLiteral("a\\,") << QStringLiteral("a\\\\\\,");
     QTest::addRow("line-feed") << QStringLiteral("a\nb") << QStringLiteral("a\\nb");
     QTest::addRow("crlf-is-one-break") << QStringLiteral("a\r\nb") << QStringLiteral("a\\nb");
+    QTest::addRow("control-characters") << QStringLiteral("a\x01" "b\x1b" "c\x7f" "d\te") << QStringLiteral("a b c d\te");
     QTest::addRow("colon-stays") << QStringLiteral("Note: x") << QStringLiteral("Note: x");
 }
 

@@ -14,6 +14,7 @@ QList<HolidayFileProblem> Festrel::checkHolidayFile(const QString &filePath, int
         problem.message = QStringLiteral("cannot read the file: %1").arg(file.errorString());
         return {problem};
     }
+    const QByteArray bytes = file.readAll();
     file.close();
 
     // The constructor's header pass records lexical and syntax errors; the
@@ -25,5 +26,17 @@ QList<HolidayFileProblem> Festrel::checkHolidayFile(const QString &filePath, int
     if (from.isValid() && to.isValid()) {
         driver.collect(from, to);
     }
-    return driver.recordedProblems;
+    // The passes read the file up to its first NUL byte; what follows is lost
+    // without any error, so the check names it.
+    QList<HolidayFileProblem> problems = driver.recordedProblems;
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0) {
+        HolidayFileProblem problem;
+        problem.fileName = filePath;
+        problem.line = bytes.left(nul).count('\n') + 1;
+        problem.column = nul - bytes.lastIndexOf('\n', nul);
+        problem.message = QStringLiteral("NUL byte; the rest of the file is never read");
+        problems.append(problem);
+    }
+    return problems;
 }
