@@ -82,8 +82,8 @@ def chinese_dates(month, day, first, last):
 GENERATORS = {'hebrew': hebrew_dates, 'jalali': jalali_dates, 'chinese': chinese_dates}
 
 
-def block_lines(calendar, first, last, spec):
-    words = shlex.split(spec)
+def block_lines(calendar, first, last, marker):
+    words = shlex.split(marker)
     name, rest = words[0], words[1:]
     length = None
     if len(rest) >= 2 and rest[-2] == 'length':
@@ -91,7 +91,7 @@ def block_lines(calendar, first, last, spec):
         rest = rest[:-2]
     categories, month, day = rest[:-2], rest[-2].lower(), int(rest[-1])
     if not categories:
-        raise ValueError('no category in: ' + spec)
+        raise ValueError('no category in: ' + marker)
     dates = sorted({d for d in GENERATORS[calendar](month, day, first, last) if first <= d.year <= last})
     suffix = f' length {length}' if length else ''
     return [f'"{name}" {" ".join(categories)} on {d.day}.{d.month}.{d.year}{suffix}' for d in dates]
@@ -106,14 +106,14 @@ def regenerate(text):
         i += 1
         if not match:
             continue
-        calendar, first, last, spec = match.group(1), int(match.group(2)), int(match.group(3)), match.group(4)
+        calendar, first, last, marker = match.group(1), int(match.group(2)), int(match.group(3)), match.group(4)
         if calendar not in GENERATORS:
             raise ValueError(f'unknown calendar {calendar!r} in: {line}')
         while i < len(lines) and lines[i] != END:
             i += 1
         if i == len(lines):
             raise ValueError('no "# END GENERATED" after: ' + line)
-        out.extend(block_lines(calendar, first, last, spec))
+        out.extend(block_lines(calendar, first, last, marker))
     return '\n'.join(out)
 
 
