@@ -106,8 +106,12 @@ test)
     # The unit tests under valgrind's memcheck: any error or leak fails the run.
     ctest --test-dir build --output-on-failure -j "$(jobs)" -L memcheck
     # The thread test with ThreadSanitizer; tests/tsan.supp says what it hides and why.
+    # Qt is not instrumented and its QMutex is futex based, so accesses that Qt makes
+    # through intercepted calls (QtTest's watchdog thread waking, then being destroyed)
+    # look unsynchronised; ignore_noninstrumented_modules drops those and still checks
+    # every access our instrumented code makes.
     build_in build-tsan -DFESTREL_TSAN=ON -DFESTREL_BUILD_BENCHMARKS=OFF
-    TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp" \
+    TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$PWD/tests/tsan.supp" \
         ctest --test-dir build-tsan --output-on-failure -L threads
     run_fuzz
     ;;
