@@ -291,6 +291,10 @@ void HolidayParserDriverPlan::execute(const PlanProgram &program, const PlanInst
         addDateEvent(pop(), condition, length);
         break;
     }
+    case PlanOp::AddMonthDay:
+        setDateFields(anyValue, adjustMonth(operand / 32), operand % 32, false);
+        addDateEvent(0, 0, 1);
+        break;
     case PlanOp::AddWeekdayInJanuary: {
         const int length = pop();
         addWeekdayInMonthEvent(1, operand, 1, pop(), length);
