@@ -102,7 +102,7 @@ HolidayList HolidayParserDriver::collectWithSeasons(const QDate &from, const QDa
             if (!date.isValid() || jd < first || jd > last) {
                 continue;
             }
-            HolidayWriter::append(results, date, 1, AstroSeasons::seasonName(season), QString(), seasonalCategories,
+            HolidayWriter::append(results, recordPool, date, 1, AstroSeasons::seasonName(season), QString(), seasonalCategories,
                                   Holiday::WorkingDay);
         }
     }

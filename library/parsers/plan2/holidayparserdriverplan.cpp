@@ -945,7 +945,7 @@ void HolidayParserDriverPlan::addHoliday(const QDate &start, int jd, int duratio
     }
     const QStringList &categories = compiledRule ? compiledRule->categories : categoryLists.at(ruleCategories);
     const Holiday::DayType dayType = compiledRule ? compiledRule->dayType : ruleDayType;
-    HolidayWriter::append(results, start, duration, name, name, categories, dayType);
+    HolidayWriter::append(results, recordPool, start, duration, name, name, categories, dayType);
 }
 
 
