@@ -96,7 +96,7 @@ const ThinYears explainedThinYears[] = {
     {"lt_lt", 1970, 1988, "the Soviet holidays, before those of Lithuania"},
     {"lv_lv", 1970, 1989, "the Soviet holidays, before the law of 1990"},
     {"na_en-gb", 1970, 1989, "before independence in 1990, when the file's holidays begin"},
-    {"ni_es", 1970, 2025, "four national holidays added from 2026 (Ley No. 1272) raise the usual count"},
+    {"ni_es", 1970, 2025, "four national holidays added from 2026 (Ley No. 1272) raise the usual count; no 19 July holiday before 1980"},
     {"pt_pt", 1971, 1971, "the nine holidays of 1952, with Corpo de Deus on 10 June"},
     {"ro_ro", 1970, 2016, "the days off before the Labour Code of 2003 and those added from 2009 (Whit Monday), 2012 and 2017; Orthodox Easter on 1 May in 2016"},
     {"rs_sr*", 1970, 2001, "the Yugoslav and Serbian republic holidays until 1990, no Statehood Day before 2002; in 1975 and 1986 Orthodox Easter falls on the Labour Day holidays"},
