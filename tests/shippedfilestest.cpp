@@ -107,6 +107,8 @@ const ThinYears explainedThinYears[] = {
     {"ua_uk", 1970, 1991, "the eight days off of the Ukrainian SSR, before the holidays of independent Ukraine"},
     {"ua_uk", 1992, 2005, "the usual count has the days the Cabinet moved to join holidays (orders of 2002-2021 but 2005); years without a known order have the holidays only"},
     {"ua_uk", 2022, 2022, "martial law from 24 February 2022 suspends the days off (none from 2023)"},
+    {"ve_es", 1973, 1973, "eleven days off before the labour law of 2012 added Carnival and 24 and 31 December; Holy Thursday on 19 April"},
+    {"ve_es", 1984, 1984, "eleven days off before the labour law of 2012 added Carnival and 24 and 31 December; Holy Thursday on 19 April"},
 };
 
 bool listed(const ThinYears &entry, const QString &code, int year)
