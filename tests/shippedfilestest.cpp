@@ -96,7 +96,7 @@ const ThinYears explainedThinYears[] = {
     {"lt_lt", 1970, 1988, "the Soviet holidays, before those of Lithuania"},
     {"lv_lv", 1970, 1989, "the Soviet holidays, before the law of 1990"},
     {"na_en-gb", 1970, 1989, "before independence in 1990, when the file's holidays begin"},
-    {"ni_es", 1970, 2025, "four national holidays added from 2026 (Ley No. 1272) raise the usual count"},
+    {"ni_es", 1970, 2025, "four national holidays added from 2026 (Ley No. 1272) raise the usual count; no 19 July holiday before 1980"},
     {"pt_pt", 1971, 1971, "the nine holidays of 1952, with Corpo de Deus on 10 June"},
     {"ro_ro", 1970, 2016, "the days off before the Labour Code of 2003 and those added from 2009 (Whit Monday), 2012 and 2017; Orthodox Easter on 1 May in 2016"},
     {"rs_sr*", 1970, 2001, "the Yugoslav and Serbian republic holidays until 1990, no Statehood Day before 2002; in 1975 and 1986 Orthodox Easter falls on the Labour Day holidays"},
@@ -107,6 +107,8 @@ const ThinYears explainedThinYears[] = {
     {"ua_uk", 1970, 1991, "the eight days off of the Ukrainian SSR, before the holidays of independent Ukraine"},
     {"ua_uk", 1992, 2005, "the usual count has the days the Cabinet moved to join holidays (orders of 2002-2021 but 2005); years without a known order have the holidays only"},
     {"ua_uk", 2022, 2022, "martial law from 24 February 2022 suspends the days off (none from 2023)"},
+    {"ve_es", 1973, 1973, "eleven days off before the labour law of 2012 added Carnival and 24 and 31 December; Holy Thursday on 19 April"},
+    {"ve_es", 1984, 1984, "eleven days off before the labour law of 2012 added Carnival and 24 and 31 December; Holy Thursday on 19 April"},
 };
 
 bool listed(const ThinYears &entry, const QString &code, int year)
