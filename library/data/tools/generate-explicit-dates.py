@@ -678,7 +678,7 @@ def thai_dates(month, day, first, last):
 # "berkeseimbangan" intercalation (Nyepi 2003 was in April) and, before
 # 1999, another pangalantaka, and are not generated.
 BALINESE_PANGUNALATRI = datetime.date(2020, 3, 24)
-BALINESE_KESANGA_2020 = 2020
+BALINESE_ANCHOR_YEAR = 2020  # the Tilem Kesanga of BALINESE_PANGUNALATRI is lunar day 0
 BALINESE_NAMPIH_YEARS = (0, 3, 6, 8, 11, 14, 16)  # Saka year modulo 19
 BALINESE_FIRST_YEAR = 2004
 
@@ -698,9 +698,9 @@ def balinese_kesanga_tilem(year):
     """The lunar day (counted from Tilem Kesanga 2020 as 0) of the Tilem
     Kesanga of a Gregorian year, which ends the Saka year year - 79."""
     months = 0
-    for end in range(BALINESE_KESANGA_2020 + 1, year + 1):
+    for end in range(BALINESE_ANCHOR_YEAR + 1, year + 1):
         months += balinese_months(end - 79)
-    for end in range(year + 1, BALINESE_KESANGA_2020 + 1):
+    for end in range(year + 1, BALINESE_ANCHOR_YEAR + 1):
         months -= balinese_months(end - 79)
     return 30 * months
 
