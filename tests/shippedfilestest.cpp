@@ -366,6 +366,15 @@ private Q_SLOTS:
         QTest::addRow("ro 31 december 1991") << QStringLiteral("ro_ro") << QDate(1991, 12, 31) << false;
         QTest::addRow("bg liberation day 1989") << QStringLiteral("bg_bg") << QDate(1989, 3, 3) << false;
         QTest::addRow("bg liberation day 1992") << QStringLiteral("bg_bg") << QDate(1992, 3, 3) << true;
+        QTest::addRow("by orthodox easter monday 1995") << QStringLiteral("by_be") << QDate(1995, 4, 24) << true;
+        QTest::addRow("by orthodox easter monday 1998") << QStringLiteral("by_be") << QDate(1998, 4, 20) << false;
+        QTest::addRow("ba-srp uprising day 1991") << QStringLiteral("ba-srp_sr") << QDate(1991, 7, 27) << true;
+        QTest::addRow("ba-srp uprising day 1992") << QStringLiteral("ba-srp_sr") << QDate(1992, 7, 27) << false;
+        QTest::addRow("ba-srp fighters' day 1991") << QStringLiteral("ba-srp_sr@latin") << QDate(1991, 7, 4) << true;
+        QTest::addRow("ba-srp orthodox christmas 1991") << QStringLiteral("ba-srp_sr@ijekavian") << QDate(1991, 1, 7) << false;
+        QTest::addRow("ba-srp orthodox christmas 1992") << QStringLiteral("ba-srp_sr@ijekavianlatin") << QDate(1992, 1, 7) << true;
+        QTest::addRow("ba-srp dayton day 1995") << QStringLiteral("ba-srp_sr") << QDate(1995, 11, 21) << false;
+        QTest::addRow("ba-srp dayton day 1996") << QStringLiteral("ba-srp_sr") << QDate(1996, 11, 21) << true;
         QTest::addRow("ru moved day off 8 may 1995") << QStringLiteral("ru_ru") << QDate(1995, 5, 8) << true;
         QTest::addRow("ru working saturday 6 may 1995") << QStringLiteral("ru_ru") << QDate(1995, 5, 6) << false;
         QTest::addRow("ru moved day off 8 november 2002") << QStringLiteral("ru_ru") << QDate(2002, 11, 8) << true;
