@@ -27,6 +27,11 @@ public:
     QString regionCode;
     /** The located holiday file; empty when none was found. */
     QFileInfo regionFile;
+    /**
+     * The file is one of the library's own resources, which exist for the
+     * life of the process: regionFile is never asked whether it exists.
+     */
+    bool embedded = false;
 };
 
 } // namespace Festrel

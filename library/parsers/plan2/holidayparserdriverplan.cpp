@@ -291,6 +291,10 @@ void HolidayParserDriverPlan::execute(const PlanProgram &program, const PlanInst
         addDateEvent(pop(), condition, length);
         break;
     }
+    case PlanOp::AddMonthDay:
+        setDateFields(anyValue, adjustMonth(operand / 32), operand % 32, false);
+        addDateEvent(0, 0, 1);
+        break;
     case PlanOp::AddWeekdayInJanuary: {
         const int length = pop();
         addWeekdayInMonthEvent(1, operand, 1, pop(), length);
@@ -825,6 +829,8 @@ void HolidayParserDriverPlan::evaluate()
     keptDays.clear();
     const qint64 windowFirst = windowStart.toJulianDay();
     const qint64 windowLast = windowEnd.toJulianDay();
+    windowFirstDay = windowFirst;
+    windowLastDay = windowLast;
     for (const QString &name : qAsConst(fileCalendars)) {
         calendarName = name;
         useCalendar(calendarKindFromName(name));
@@ -913,7 +919,7 @@ void HolidayParserDriverPlan::addEventDay(int jd, int shift, int duration)
 
 void HolidayParserDriverPlan::addHoliday(const QDate &start, int jd, int duration)
 {
-    if (start > windowEnd || start.addDays(qint64(duration) - 1) < windowStart) {
+    if (jd > windowLastDay || qint64(jd) + duration - 1 < windowFirstDay) {
         return;
     }
     // One occurrence per rule and day, whichever passes give it. Any rule may
@@ -1040,6 +1046,14 @@ void HolidayParserDriverPlan::forEachAnchor(Function function)
     if (eventYearExplicit && currentYear != year) {
         return;
     }
+    if (eventMonth > 0 && eventMonth != lastValue && eventDay > 0 && eventDay != lastValue) {
+        // One written day, the form of most rules: no month or day to count.
+        const QDate date = calendar.date(year, eventMonth, eventDay);
+        if (date.isValid()) {
+            function(year, eventMonth, eventDay, dayNumber(date));
+        }
+        return;
+    }
     const int monthCount = calendar.monthsInYear(year);
     int firstMonth = eventMonth;
     int lastMonth = eventMonth;
@@ -1105,14 +1119,16 @@ void HolidayParserDriverPlan::addDateEvent(int offset, int condition, int durati
             checkDateFields(eventMonth, eventDay);
         }
     }
-    forEachAnchor([&](int year, int month, int day, int jd) {
-        addEventDay(add(jd, offset), shiftDays(year, month, day, condition), duration);
+    forEachAnchor([&](int, int, int, int jd) {
+        addEventDay(add(jd, offset), shiftDays(jd, condition), duration);
     });
 }
 
-int HolidayParserDriverPlan::shiftDays(int year, int month, int day, int condition) const
+int HolidayParserDriverPlan::shiftDays(int jd, int condition) const
 {
-    return PlanDates::shiftOf(calendar.dayOfWeek(year, month, day), condition);
+    // The anchor is a day the calendar accepted, so its weekday is that of
+    // its day number.
+    return PlanDates::shiftOf(calendar.dayOfWeek(QDate::fromJulianDay(jd)), condition);
 }
 
 void HolidayParserDriverPlan::addRelativeWeekdayEvent(int occurrence, int weekday, int offset, int duration)

@@ -81,6 +81,7 @@ private:
     int placeOf(std::size_t token);
     int stackEffect(PlanOp op) const;
     void foldRuleHead();
+    void foldMonthDay();
 
     QByteArray fileContents;
     std::string narrowPath;
