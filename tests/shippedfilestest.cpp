@@ -80,6 +80,8 @@ struct ThinYears {
 };
 const ThinYears explainedThinYears[] = {
     {"ar_es", 1977, 1982, "the ten holidays of Ley 21.329 without Carnival, before the Malvinas holiday of 1983; 24 March, Carnival and four more holidays since 2006-2017 raise the usual count"},
+    {"bg_bg", 1978, 1978, "Orthodox Easter on 30 April puts Easter Monday on Labour Day, before 3 March (1991) and Good Friday (2010) were days off and weekend holidays got substitutes (2017)"},
+    {"bg_bg", 1989, 1989, "Orthodox Easter on 30 April puts Easter Monday on Labour Day, before 3 March (1991) and Good Friday (2010) were days off and weekend holidays got substitutes (2017)"},
     {"bh_ar", 1970, 1970, "before independence in 1971, when the file's holidays begin"},
     {"cn_zh-cn", 1970, 1999, "no Spring Festival off 1967-1979, then seven statutory days until May Day and National Day got three in 1999-2000"},
     {"cu_*", 1970, 1996, "the days off before Christmas was restored in 1997"},
@@ -365,6 +367,8 @@ private Q_SLOTS:
         QTest::addRow("ro non-working 31 december 1990") << QStringLiteral("ro_ro") << QDate(1990, 12, 31) << true;
         QTest::addRow("ro 31 december 1991") << QStringLiteral("ro_ro") << QDate(1991, 12, 31) << false;
         QTest::addRow("bg liberation day 1989") << QStringLiteral("bg_bg") << QDate(1989, 3, 3) << false;
+        QTest::addRow("bg good friday 2009") << QStringLiteral("bg_bg") << QDate(2009, 4, 17) << false;
+        QTest::addRow("bg good friday 2010") << QStringLiteral("bg_bg") << QDate(2010, 4, 2) << true;
         QTest::addRow("bg liberation day 1992") << QStringLiteral("bg_bg") << QDate(1992, 3, 3) << true;
         QTest::addRow("by orthodox easter monday 1995") << QStringLiteral("by_be") << QDate(1995, 4, 24) << true;
         QTest::addRow("by orthodox easter monday 1998") << QStringLiteral("by_be") << QDate(1998, 4, 20) << false;
