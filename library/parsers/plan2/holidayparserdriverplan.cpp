@@ -908,7 +908,11 @@ void HolidayParserDriverPlan::addEventDay(int jd, int shift, int duration)
     // written year gives days only in the pass of its year, so what a pass
     // finds is of its own year.
     if (std::size_t(eventName) >= passEvents.size()) {
-        passEvents.resize(std::size_t(eventName) + 1, noPassEvent);
+        // Every name of the program at once: a compiled file knows them all,
+        // and a literal parse adds them as it reads.
+        const std::size_t names = std::size_t(std::max(currentProgram->strings.size(), eventName + 1));
+        passEvents.resize(names, noPassEvent);
+        namedInPass.reserve(names);
     }
     if (passEvents[std::size_t(eventName)] == noPassEvent) {
         passEvents[std::size_t(eventName)] = start;
