@@ -291,6 +291,12 @@ void HolidayParserDriverPlan::execute(const PlanProgram &program, const PlanInst
         addDateEvent(pop(), condition, length);
         break;
     }
+    case PlanOp::AddEasterDay:
+        addEasterEvent(operand % 2048 - 1024, 1, operand / 2048);
+        break;
+    case PlanOp::AddPaschaDay:
+        addPaschaEvent(operand % 2048 - 1024, 1, operand / 2048);
+        break;
     case PlanOp::AddMonthDay:
         setDateFields(anyValue, adjustMonth(operand / 32), operand % 32, false);
         addDateEvent(0, 0, 1);
