@@ -232,6 +232,11 @@ void HolidayParserDriverPlan::execute(const PlanProgram &program, const PlanInst
     case PlanOp::MonthDayD:
         push(jdOfMonthDay(operand, pop()));
         break;
+    case PlanOp::PushMonthDay: {
+        const int month = operand / 32 % 32;
+        push(jdOfMonthDay(operand >= 1024 ? month : adjustMonth(month), operand % 32));
+        break;
+    }
     case PlanOp::RelativeWeekday: {
         const int jd = pop();
         push(jdOfRelativeWeekday(pop(), operand, jd));

@@ -122,7 +122,52 @@ void PlanCompiler::put(PlanOp op, int operand)
         foldMonthDay();
     } else if (op == PlanOp::AddEaster || op == PlanOp::AddPascha) {
         foldEasterDay();
+    } else if (op == PlanOp::MonthDayMD || op == PlanOp::MonthDayDM || op == PlanOp::MonthDayD) {
+        foldBracketedDay();
     }
+}
+
+// "[january 15]", "[15.1.]", "[15 january]": a written month and day inside
+// an expression push their day number in one instruction.
+void PlanCompiler::foldBracketedDay()
+{
+    auto &code = built.code;
+    const std::size_t n = code.size();
+    const PlanInstruction last = code[n - 1];
+    int month;
+    int day;
+    bool adjusted = true;
+    std::size_t first;
+    if (last.op == PlanOp::MonthDayD) {
+        if (n < 2 || code[n - 2].op != PlanOp::Push) {
+            return;
+        }
+        day = code[n - 2].operand;
+        month = last.operand;
+        adjusted = false;
+        first = n - 2;
+    } else {
+        if (n < 3) {
+            return;
+        }
+        const PlanInstruction &a = code[n - 3];
+        const PlanInstruction &b = code[n - 2];
+        if (last.op == PlanOp::MonthDayMD && a.op == PlanOp::PushAdjustedMonth && b.op == PlanOp::Push) {
+            month = a.operand;
+            day = b.operand;
+        } else if (last.op == PlanOp::MonthDayDM && a.op == PlanOp::Push && b.op == PlanOp::PushAdjustedMonth) {
+            day = a.operand;
+            month = b.operand;
+        } else {
+            return;
+        }
+        first = n - 3;
+    }
+    if (month < 1 || month > 14 || day < 1 || day > 31) {
+        return;
+    }
+    code.resize(first);
+    code.push_back(PlanInstruction{PlanOp::PushMonthDay, month * 32 + day + (adjusted ? 0 : 1024)});
 }
 
 // "on easter minus 2 days": the offset and the length of one day join the
@@ -237,6 +282,7 @@ int PlanCompiler::stackEffect(PlanOp op) const
     case PlanOp::PushYearReads:
     case PlanOp::PushLengthReads:
     case PlanOp::PushAdjustedMonth:
+    case PlanOp::PushMonthDay:
     case PlanOp::WeekdayBit:
     case PlanOp::NamedReference:
     case PlanOp::EasterReference:

@@ -83,6 +83,7 @@ private:
     void foldRuleHead();
     void foldMonthDay();
     void foldEasterDay();
+    void foldBracketedDay();
 
     QByteArray fileContents;
     std::string narrowPath;

@@ -94,6 +94,11 @@ enum class PlanOp : quint8 {
     // Stand for Push offset (Negate), Push 1, AddEaster / AddPascha.
     AddEasterDay,
     AddPaschaDay,
+    // A bracketed written day, "[january 15]" or "[15.1.]": pushes its day
+    // number. Operand: month * 32 + day, plus 1024 for a month that is not
+    // adjusted ("[15 january]"). Stands for PushAdjustedMonth, Push,
+    // MonthDayMD (or Push, PushAdjustedMonth, MonthDayDM; or Push, MonthDayD).
+    PushMonthDay,
     // A lexical or syntax error; operand: report index.
     Report,
 };

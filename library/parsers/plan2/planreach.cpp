@@ -1502,6 +1502,12 @@ void Analyser::analyseSegment(PlanSegment &segment, int name)
             push(dayValue(range, range.mayBeInvalid));
             break;
         }
+        case PlanOp::PushMonthDay: {
+            // As MonthDayD reads its month, an unadjusted one too.
+            const DayRange range = monthDayRange(adjusted(number(operand / 32 % 32)), number(operand % 32));
+            push(dayValue(range, range.mayBeInvalid));
+            break;
+        }
         case PlanOp::RelativeWeekday: {
             const Value days = pop();
             const Value occurrence = pop();
