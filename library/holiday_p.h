@@ -52,6 +52,9 @@ public:
     QString description;
     QStringList categories;
     Holiday::DayType dayType = Holiday::WorkingDay;
+    // The description is the name (every holiday of a plan file): one shared
+    // string fewer to count up and down for each record.
+    bool descriptionIsName = false;
 };
 
 /**
@@ -75,6 +78,15 @@ public:
         // appending a filled handle makes three.
         list.append(Holiday(nullptr));
         list.last().d = new (pool.allocate()) HolidayData(observedDate, duration, name, description, categories, dayType);
+    }
+    /** Appends a holiday whose description is its name. */
+    static void appendNamed(HolidayList &list, HolidayRecordPool &pool, const QDate &observedDate, int duration,
+                            const QString &name, const QStringList &categories, Holiday::DayType dayType)
+    {
+        list.append(Holiday(nullptr));
+        HolidayData *data = new (pool.allocate()) HolidayData(observedDate, duration, name, QString(), categories, dayType);
+        data->descriptionIsName = true;
+        list.last().d = data;
     }
     static const HolidayData *constData(const Holiday &holiday)
     {

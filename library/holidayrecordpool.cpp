@@ -28,7 +28,7 @@ struct HolidayRecordPool::Block {
     // small-bin request.
     static constexpr int capacity = 14;
 
-    QAtomicInt live{1};
+    QAtomicInt live{capacity + 1};
     int used = 0;
     Slot slots[capacity];
 };
@@ -42,10 +42,16 @@ HolidayRecordPool::~HolidayRecordPool()
     dropBlock();
 }
 
+// A new block counts all its slots as live, and the pool's hold besides, so
+// that handing out a slot is no atomic operation; letting go of the block
+// takes back the slots never handed out together with the hold.
 void HolidayRecordPool::dropBlock() noexcept
 {
-    if (block && !block->live.deref()) {
-        delete block;
+    if (block) {
+        const int unused = Block::capacity - block->used + 1;
+        if (block->live.fetchAndAddOrdered(-unused) == unused) {
+            delete block;
+        }
     }
     block = nullptr;
 }
@@ -58,7 +64,6 @@ void *HolidayRecordPool::allocate()
     }
     Slot &slot = block->slots[block->used++];
     slot.block = block;
-    block->live.ref();
     return slot.storage;
 }
 

@@ -17,7 +17,8 @@ class HolidayData;
  *
  * Each record carries, just before itself, a pointer to its block (null for
  * a record allocated alone), and the block counts its live records plus one
- * for the pool while the pool still fills it. A record's release (through
+ * for the pool while the pool still fills it (the slots not yet handed out
+ * count as live until the pool lets go of the block). A record's release (through
  * HolidayData's operator delete, from any thread) counts down, and the last
  * one frees the block, so records outlive the pool and the driver as any
  * record does. A block kept alive by one record holds the memory of the

@@ -250,7 +250,7 @@ void initialise(RegionData &data)
         data.regionCode.clear();
         return;
     }
-    const QString path = data.embedded ? data.regionFile.filePath() : data.regionFile.absoluteFilePath();
+    const QString path = data.embedded ? EmbeddedBundle::filePath(data.regionCode) : data.regionFile.absoluteFilePath();
     if (path.startsWith(QLatin1String(":/"))) {
         // An embedded file: compiled once per process and never read again.
         data.driver = std::make_unique<HolidayParserDriverPlan>(path);
@@ -463,7 +463,6 @@ HolidayRegion::HolidayRegion(const QString &regionCode)
         if (!installed.isEmpty()) {
             d->regionFile.setFile(installed);
         } else if (EmbeddedBundle::contains(regionCode)) {
-            d->regionFile.setFile(EmbeddedBundle::filePath(regionCode));
             d->embedded = true;
         }
     }

@@ -291,6 +291,12 @@ void HolidayParserDriverPlan::execute(const PlanProgram &program, const PlanInst
         addDateEvent(pop(), condition, length);
         break;
     }
+    case PlanOp::AddEasterDay:
+        addEasterEvent(operand % 2048 - 1024, 1, operand / 2048);
+        break;
+    case PlanOp::AddPaschaDay:
+        addPaschaEvent(operand % 2048 - 1024, 1, operand / 2048);
+        break;
     case PlanOp::AddMonthDay:
         setDateFields(anyValue, adjustMonth(operand / 32), operand % 32, false);
         addDateEvent(0, 0, 1);
@@ -945,7 +951,7 @@ void HolidayParserDriverPlan::addHoliday(const QDate &start, int jd, int duratio
     }
     const QStringList &categories = compiledRule ? compiledRule->categories : categoryLists.at(ruleCategories);
     const Holiday::DayType dayType = compiledRule ? compiledRule->dayType : ruleDayType;
-    HolidayWriter::append(results, recordPool, start, duration, name, name, categories, dayType);
+    HolidayWriter::appendNamed(results, recordPool, start, duration, name, categories, dayType);
 }
 
 
@@ -1130,8 +1136,12 @@ void HolidayParserDriverPlan::addDateEvent(int offset, int condition, int durati
 
 int HolidayParserDriverPlan::shiftDays(int jd, int condition) const
 {
-    // The anchor is a day the calendar accepted, so its weekday is that of
-    // its day number.
+    // Without trigger weekdays (the low byte) no day moves. Otherwise the
+    // anchor is a day the calendar accepted, so its weekday is that of its
+    // day number.
+    if ((condition & 0xff) == 0) {
+        return 0;
+    }
     return PlanDates::shiftOf(calendar.dayOfWeek(QDate::fromJulianDay(jd)), condition);
 }
 

@@ -120,7 +120,41 @@ void PlanCompiler::put(PlanOp op, int operand)
         foldRuleHead();
     } else if (op == PlanOp::AddDate) {
         foldMonthDay();
+    } else if (op == PlanOp::AddEaster || op == PlanOp::AddPascha) {
+        foldEasterDay();
     }
+}
+
+// "on easter minus 2 days": the offset and the length of one day join the
+// rule form in one instruction.
+void PlanCompiler::foldEasterDay()
+{
+    auto &code = built.code;
+    const std::size_t n = code.size();
+    if (n < 3) {
+        return;
+    }
+    const PlanInstruction last = code[n - 1];
+    if (code[n - 2].op != PlanOp::Push || int(code[n - 2].operand) != 1) {
+        return;
+    }
+    std::size_t first = n - 3;
+    int offset;
+    if (code[n - 3].op == PlanOp::Negate && n >= 4 && code[n - 4].op == PlanOp::Push) {
+        first = n - 4;
+        offset = -int(code[n - 4].operand);
+    } else if (code[n - 3].op == PlanOp::Push) {
+        offset = int(code[n - 3].operand);
+    } else {
+        return;
+    }
+    const int place = last.operand;
+    if (offset < -1023 || offset > 1023 || place < 0 || place >= (1 << 20)) {
+        return;
+    }
+    code.resize(first);
+    const PlanOp folded = last.op == PlanOp::AddEaster ? PlanOp::AddEasterDay : PlanOp::AddPaschaDay;
+    code.push_back(PlanInstruction{folded, place * 2048 + offset + 1024});
 }
 
 // "on january 6", "on 6.1.": a written month and day with nothing added, the

@@ -82,6 +82,7 @@ private:
     int stackEffect(PlanOp op) const;
     void foldRuleHead();
     void foldMonthDay();
+    void foldEasterDay();
 
     QByteArray fileContents;
     std::string narrowPath;

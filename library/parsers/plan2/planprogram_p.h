@@ -89,6 +89,11 @@ enum class PlanOp : quint8 {
     // adjusted when the instruction runs. Stands for PushAdjustedMonth, Push,
     // SetDateMD, Push 0, Push 0, Push 1, AddDate.
     AddMonthDay,
+    // "on easter plus 39 days" and the like, folded the same way: a written
+    // offset and no length. Operand: place index * 2048 + offset + 1024.
+    // Stand for Push offset (Negate), Push 1, AddEaster / AddPascha.
+    AddEasterDay,
+    AddPaschaDay,
     // A lexical or syntax error; operand: report index.
     Report,
 };

@@ -1302,6 +1302,18 @@ void Analyser::analyseSegment(PlanSegment &segment, int name)
         fields.month = dayFirst ? first : second;
         fields.day = dayFirst ? second : first;
     };
+    // "AddEaster" / "AddPascha": the offset and the length, popped.
+    const auto addEaster = [&](bool western) {
+        const Value length = pop();
+        const Value offset = pop();
+        const bool misused = western ? !gregorian : !gregorian && !julian;
+        if (misused) {
+            segment.alwaysRun = true;
+            finishRule(summary, Value(), length);
+        } else {
+            finishRule(summary, addDays(western ? easter() : pascha(), offset), length);
+        }
+    };
     const auto addDate = [&]() {
         const Value length = pop();
         const Value condition = pop();
@@ -1536,18 +1548,15 @@ void Analyser::analyseSegment(PlanSegment &segment, int name)
             fields.dayNumber = pop();
             break;
         case PlanOp::AddEaster:
-        case PlanOp::AddPascha: {
-            const Value length = pop();
-            const Value offset = pop();
-            const bool misused = instruction.op == PlanOp::AddEaster ? !gregorian : !gregorian && !julian;
-            if (misused) {
-                segment.alwaysRun = true;
-                finishRule(summary, Value(), length);
-            } else {
-                finishRule(summary, addDays(instruction.op == PlanOp::AddEaster ? easter() : pascha(), offset), length);
-            }
+        case PlanOp::AddPascha:
+            addEaster(instruction.op == PlanOp::AddEaster);
             break;
-        }
+        case PlanOp::AddEasterDay:
+        case PlanOp::AddPaschaDay:
+            push(number(operand % 2048 - 1024));
+            push(number(1));
+            addEaster(instruction.op == PlanOp::AddEasterDay);
+            break;
         case PlanOp::AddDate:
             addDate();
             break;
