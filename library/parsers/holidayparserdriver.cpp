@@ -93,6 +93,9 @@ HolidayList HolidayParserDriver::collectWithSeasons(const QDate &from, const QDa
     const qint64 last = to.toJulianDay();
     // One list shared by every season of every query.
     static const QStringList seasonalCategories{QStringLiteral("seasonal")};
+    // Each season's name is translated once a query, not once a year: the
+    // look-up in the catalogs costs more than the season's date.
+    QString names[AstroSeasons::SeptemberEquinox + 1];
     // 64 bits, so that the loop also ends after the last year a QDate holds.
     for (qint64 year = from.year(); year <= to.year(); ++year) {
         for (int s = AstroSeasons::JuneSolstice; s <= AstroSeasons::SeptemberEquinox; ++s) {
@@ -102,7 +105,10 @@ HolidayList HolidayParserDriver::collectWithSeasons(const QDate &from, const QDa
             if (!date.isValid() || jd < first || jd > last) {
                 continue;
             }
-            HolidayWriter::append(results, recordPool, date, 1, AstroSeasons::seasonName(season), QString(), seasonalCategories,
+            if (names[s].isNull()) {
+                names[s] = AstroSeasons::seasonName(season);
+            }
+            HolidayWriter::append(results, recordPool, date, 1, names[s], QString(), seasonalCategories,
                                   Holiday::WorkingDay);
         }
     }
