@@ -232,6 +232,20 @@ void HolidayParserDriverPlan::execute(const PlanProgram &program, const PlanInst
     case PlanOp::MonthDayD:
         push(jdOfMonthDay(operand, pop()));
         break;
+    case PlanOp::ThenBranch:
+        if (stack.back() != 0) {
+            break;
+        }
+        skipBranch(program.branches[std::size_t(operand)]);
+        break;
+    case PlanOp::ElseBranch:
+        // The "then" branch has run (marked or not): below its value is the
+        // condition.
+        if (stack[stack.size() - 2] == 0) {
+            break;
+        }
+        skipBranch(program.branches[std::size_t(operand)]);
+        break;
     case PlanOp::PushMonthDay: {
         const int month = operand / 32 % 32;
         push(jdOfMonthDay(operand >= 1024 ? month : adjustMonth(month), operand % 32));
@@ -393,6 +407,16 @@ void HolidayParserDriverPlan::execute(const PlanProgram &program, const PlanInst
 // Header operations. Only the metadata pass writes the header: evaluation
 // passes would otherwise replace a country or language that readMetadata()
 // derived from the file name by the file's empty header value.
+// A branch not taken: its place on the stack, and the reads it would have
+// counted, as if it had run.
+void HolidayParserDriverPlan::skipBranch(const PlanBranch &branch)
+{
+    push(0);
+    yearReadCount += quint32(branch.yearReads);
+    calendarReadCount += quint32(branch.calendarReads);
+    skippedInstructions = branch.length;
+}
+
 void HolidayParserDriverPlan::setHeaderString(QString &field, int string)
 {
     if (!metadataOnly) {
@@ -495,6 +519,7 @@ void HolidayParserDriverPlan::setDateFromJulianDay(int jd)
     eventYear = parts.year;
     eventMonth = parts.month;
     eventDay = parts.day;
+    eventDayNumber = jd;
     // A day number names its own year, possibly a neighbouring one; the rule
     // still yields it in every pass, like any rule without a year.
     eventYearExplicit = false;
@@ -596,8 +621,18 @@ void HolidayParserDriverPlan::runProgram(const PlanProgram &program)
     ruleIndex = 0;
     currentProgram = &program;
     stack.reserve(std::size_t(program.stackDepth));
-    for (const PlanInstruction &instruction : program.code) {
-        execute(program, instruction);
+    runCode(program, 0, program.code.size());
+}
+
+void HolidayParserDriverPlan::runCode(const PlanProgram &program, std::size_t begin, std::size_t end)
+{
+    const PlanInstruction *code = program.code.data();
+    for (std::size_t i = begin; i < end; ++i) {
+        execute(program, code[i]);
+        if (skippedInstructions) {
+            i += std::size_t(skippedInstructions);
+            skippedInstructions = 0;
+        }
     }
 }
 
@@ -612,10 +647,7 @@ void HolidayParserDriverPlan::runIndexedPass(const PlanCalendarReach &calendarRe
     ruleIndex = 0;
     currentProgram = &program;
     stack.reserve(std::size_t(program.stackDepth));
-    const PlanInstruction *code = program.code.data();
-    for (int i = 0; i < reach->preambleEnd; ++i) {
-        execute(program, code[i]);
-    }
+    runCode(program, 0, std::size_t(reach->preambleEnd));
     const std::pair<const int *, const int *> ofYear = calendarReach.rulesOfYear(currentYear);
     const std::vector<int> &always = calendarReach.everyYear;
     std::size_t a = 0;
@@ -630,9 +662,7 @@ void HolidayParserDriverPlan::runIndexedPass(const PlanCalendarReach &calendarRe
         const PlanSegment &segment = reach->segments[std::size_t(rule)];
         ruleIndex = rule;
         stack.clear();
-        for (int i = segment.begin; i < segment.end; ++i) {
-            execute(program, code[i]);
-        }
+        runCode(program, std::size_t(segment.begin), std::size_t(segment.end));
     }
 }
 
@@ -1059,6 +1089,14 @@ void HolidayParserDriverPlan::forEachAnchor(Function function)
     // A rule with an explicit year gives its days in the pass of that year
     // only; the passes of a query reach as far as its offset and length do.
     if (eventYearExplicit && currentYear != year) {
+        return;
+    }
+    if (eventDateFromDayNumber) {
+        // The day itself, when the calendar has it (its month is then set):
+        // converting its fields back would give the same day number.
+        if (eventMonth > 0) {
+            function(year, eventMonth, eventDay, eventDayNumber);
+        }
         return;
     }
     if (eventMonth > 0 && eventMonth != lastValue && eventDay > 0 && eventDay != lastValue) {

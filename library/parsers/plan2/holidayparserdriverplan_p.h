@@ -74,6 +74,8 @@ protected:
 private:
     void open(const QByteArray &contents);
     void runProgram(const PlanProgram &program);
+    void runCode(const PlanProgram &program, std::size_t begin, std::size_t end);
+    void skipBranch(const PlanBranch &branch);
     void runHeaderPass(const PlanProgram *program, QStringList *messages);
     std::shared_ptr<const PlanCompiledFile> compileFile(const QByteArray &contents);
     void ensureCompiled();
@@ -168,6 +170,8 @@ private:
     // are looked at, so they wrap harmlessly.
     unsigned int yearReadCount = 0;
     unsigned int calendarReadCount = 0;
+    // Set by a branch marker: how many instructions the pass skips next.
+    int skippedInstructions = 0;
     // Of the rules: in which pass years they give days and how far those
     // reach (the compiled file's, or the literal mode's own).
     const PlanReach *reach = nullptr;
@@ -197,6 +201,8 @@ private:
     bool eventYearExplicit = false;
     // The rule's date is a day number ("on ([may 9])", "noop"), not fields.
     bool eventDateFromDayNumber = false;
+    // The day number of a date given as one (eventDateFromDayNumber).
+    int eventDayNumber = 0;
     // Category lists of the file's rules, shared by all their holidays.
     QVector<QStringList> categoryLists;
     // Of the rule being read: whether this pass evaluates it (its calendar is

@@ -121,6 +121,7 @@ std::size_t approximateSize(const PlanCompiledFile &file)
     const PlanProgram &program = file.program;
     std::size_t bytes = sizeof(PlanCompiledFile) + std::size_t(file.contents.capacity());
     bytes += program.code.capacity() * sizeof(PlanInstruction);
+    bytes += program.branches.capacity() * sizeof(PlanBranch);
     bytes += std::size_t(program.places.capacity()) * sizeof(PlanPlace);
     bytes += std::size_t(program.strings.capacity()) * sizeof(QString);
     for (const QString &string : program.strings) {

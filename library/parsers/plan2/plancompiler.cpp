@@ -124,6 +124,108 @@ void PlanCompiler::put(PlanOp op, int operand)
         foldEasterDay();
     } else if (op == PlanOp::MonthDayMD || op == PlanOp::MonthDayDM || op == PlanOp::MonthDayD) {
         foldBracketedDay();
+    } else if (op == PlanOp::Conditional) {
+        markBranches();
+    }
+}
+
+namespace
+{
+// Where the expression that ends just before @p end begins: walking back, the
+// first point from which the code leaves one value more on the stack. Every
+// proper suffix of an expression leaves fewer.
+std::size_t expressionStart(const std::vector<PlanInstruction> &code, std::size_t end, int (*stackEffect)(PlanOp))
+{
+    int values = 0;
+    std::size_t k = end;
+    while (k > 0) {
+        --k;
+        values += stackEffect(code[k].op);
+        if (values == 1) {
+            return k;
+        }
+    }
+    return end; // not an expression: the caller leaves the code alone
+}
+
+// Whether a branch may be skipped: it can write no message (a syntax error,
+// Easter in the wrong calendar), and it is long enough to pay for it.
+bool skippable(const std::vector<PlanInstruction> &code, std::size_t begin, std::size_t end, PlanBranch &branch)
+{
+    constexpr std::size_t shortestSkipped = 4;
+    if (end - begin < shortestSkipped) {
+        return false;
+    }
+    branch = PlanBranch{int(end - begin), 0, 0};
+    for (std::size_t k = begin; k < end; ++k) {
+        switch (code[k].op) {
+        case PlanOp::Report:
+        case PlanOp::EasterReference:
+        case PlanOp::PaschaReference:
+            return false;
+        case PlanOp::PushYear:
+        case PlanOp::NamedReference:
+        case PlanOp::MonthDayDM:
+        case PlanOp::MonthDayMD:
+        case PlanOp::MonthDayD:
+        case PlanOp::PushMonthDay:
+        case PlanOp::WeekdayInMonth:
+            ++branch.yearReads;
+            break;
+        case PlanOp::LeapYear:
+            ++branch.calendarReads;
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+} // namespace
+
+// "c ? a : b": both branches are compiled in line, and markers after c and
+// after a let a pass skip the one the condition does not choose. Nested
+// conditionals are marked first, as the parser reduces them first; their
+// markers are part of the outer branches.
+void PlanCompiler::markBranches()
+{
+    auto &code = built.code;
+    const std::size_t conditional = code.size() - 1;
+    const std::size_t elseBegin = expressionStart(code, conditional, &PlanCompiler::stackEffect);
+    if (elseBegin == conditional) {
+        return;
+    }
+    const std::size_t thenBegin = expressionStart(code, elseBegin, &PlanCompiler::stackEffect);
+    if (thenBegin == elseBegin) {
+        return;
+    }
+    const std::size_t conditionBegin = expressionStart(code, thenBegin, &PlanCompiler::stackEffect);
+    if (conditionBegin == thenBegin) {
+        return;
+    }
+    // After a syntax error the code need not be whole expressions.
+    for (std::size_t k = conditionBegin; k < conditional; ++k) {
+        if (code[k].op == PlanOp::Report) {
+            return;
+        }
+    }
+    PlanBranch thenBranch{};
+    PlanBranch elseBranch{};
+    const bool skipThen = skippable(code, thenBegin, elseBegin, thenBranch);
+    const bool skipElse = skippable(code, elseBegin, conditional, elseBranch);
+    if (!skipThen && !skipElse) {
+        return;
+    }
+    // ElseBranch first, so that thenBegin stays where it is. A skipped "then"
+    // branch also skips the ElseBranch marker after it.
+    if (skipElse) {
+        code.insert(code.begin() + std::ptrdiff_t(elseBegin), PlanInstruction{PlanOp::ElseBranch, qint32(built.branches.size())});
+        built.branches.push_back(elseBranch);
+    }
+    if (skipThen) {
+        thenBranch.length += skipElse ? 1 : 0;
+        code.insert(code.begin() + std::ptrdiff_t(thenBegin), PlanInstruction{PlanOp::ThenBranch, qint32(built.branches.size())});
+        built.branches.push_back(thenBranch);
     }
 }
 
@@ -274,7 +376,7 @@ void PlanCompiler::foldRuleHead()
     built.rules.append(rule);
 }
 
-int PlanCompiler::stackEffect(PlanOp op) const
+int PlanCompiler::stackEffect(PlanOp op)
 {
     switch (op) {
     case PlanOp::Push:

@@ -79,11 +79,12 @@ private:
     void scanNextToken();
     int report(int line, int column, const QString &problem, const QString &message);
     int placeOf(std::size_t token);
-    int stackEffect(PlanOp op) const;
+    static int stackEffect(PlanOp op);
     void foldRuleHead();
     void foldMonthDay();
     void foldEasterDay();
     void foldBracketedDay();
+    void markBranches();
 
     QByteArray fileContents;
     std::string narrowPath;

@@ -99,6 +99,19 @@ enum class PlanOp : quint8 {
     // adjusted ("[15 january]"). Stands for PushAdjustedMonth, Push,
     // MonthDayMD (or Push, PushAdjustedMonth, MonthDayDM; or Push, MonthDayD).
     PushMonthDay,
+    // Markers of a conditional's branches, which the compiler places so that
+    // the branch that is not chosen is skipped instead of computed (the
+    // Conditional at the end still picks between the two values). Operand:
+    // index into the program's branches. ThenBranch stands after the
+    // condition: when the condition (top of the stack, left there) is 0, the
+    // "then" branch is skipped, and with it an ElseBranch marker after it.
+    // ElseBranch stands after the "then" branch, reached when that branch
+    // ran: when the condition below its value is not 0, the "else" branch is
+    // skipped.
+    // A skipped branch pushes 0 in place of its value and counts the reads of
+    // the year and of the calendar it would have made.
+    ThenBranch,
+    ElseBranch,
     // A lexical or syntax error; operand: report index.
     Report,
 };
@@ -138,6 +151,13 @@ struct PlanRule {
     Holiday::DayType dayType;
 };
 
+/** A branch of a conditional that a pass may skip: what skipping it must do. */
+struct PlanBranch {
+    int length; ///< instructions to skip, the next marker included
+    int yearReads; ///< reads of the pass's year the branch makes when it runs
+    int calendarReads; ///< reads of the calendar (leap years) it makes
+};
+
 /**
  * The compiled form of a holiday file: the instructions its parse performs,
  * with the tables they refer to. Immutable once compiled.
@@ -151,6 +171,8 @@ struct PlanProgram {
     /** Problems for the checker that are no error of the parse (a name that is not UTF-8). */
     QVector<PlanReport> notes;
     QVector<PlanRule> rules;
+    /** The branches the ThenBranch and ElseBranch instructions name. */
+    std::vector<PlanBranch> branches;
     /** The most values the stack holds while the program runs. */
     int stackDepth = 0;
 };

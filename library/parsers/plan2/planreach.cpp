@@ -1502,6 +1502,10 @@ void Analyser::analyseSegment(PlanSegment &segment, int name)
             push(dayValue(range, range.mayBeInvalid));
             break;
         }
+        case PlanOp::ThenBranch:
+        case PlanOp::ElseBranch:
+            // Both branches are analysed: a pass runs one or the other.
+            break;
         case PlanOp::PushMonthDay: {
             // As MonthDayD reads its month, an unadjusted one too.
             const DayRange range = monthDayRange(adjusted(number(operand / 32 % 32)), number(operand % 32));
