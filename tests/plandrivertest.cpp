@@ -174,6 +174,12 @@ private Q_SLOTS:
         QTest::addRow("year") << QByteArray("year - 2000") << 24;
         QTest::addRow("leapyear") << QByteArray("leapyear 2024") << 1;
         QTest::addRow("named-day-minus-anchor") << QByteArray("[december 25] - [january 1]") << 359;
+        // Branches long enough to be skipped, alone and nested, taken and not.
+        QTest::addRow("long-else-taken") << QByteArray("0 ? 7 : (1 + 2 + 3 + 4)") << 10;
+        QTest::addRow("long-else-not-taken") << QByteArray("1 ? 7 : (1 + 2 + 3 + 4)") << 7;
+        QTest::addRow("long-then-not-taken") << QByteArray("0 ? (1 + 2 + 3 + 4) : 7") << 7;
+        QTest::addRow("long-both-nested") << QByteArray("0 ? (1 + 2 + 3 + 4) : (1 ? ([january 11] - [january 1] + 0) : (5 + 5 + 5 + 5))") << 10;
+        QTest::addRow("nested-in-a-skipped-branch") << QByteArray("(year == 2024) ? (2 + (0 ? (1 + 1 + 1 + 1) : 3)) : ((year > 2000) ? (9 + 9 + 9 + 9) : 1)") << 5;
     }
     void expressions()
     {
