@@ -213,6 +213,8 @@ struct Comparison {
     bool excused = true; // every unmatched event is explained by grazing or a bound of the day
     double worst = 0; // seconds, over matched events
     double worstAt = 0;
+    double sum = 0; // seconds, over matched events
+    int matched = 0;
     bool withinTolerance = true;
 };
 
@@ -232,6 +234,8 @@ Comparison compare(const ReferenceRow &row, int kind, const QVector<double> &our
         }
         if (best >= 0 && std::abs(theirs[best] - t) <= 600) {
             used[best] = true;
+            c.sum += std::abs(theirs[best] - t);
+            ++c.matched;
             const qint64 at = row.dayStart * 1000 + qint64(t * 1000);
             if (std::abs(theirs[best] - t) > toleranceAt(kind, row.latitude, row.longitude, at)) {
                 c.withinTolerance = false;
@@ -474,6 +478,8 @@ void SkyEventsTest::worstCases()
     struct Worst {
         double seconds = 0;
         QString where;
+        double sum = 0;
+        int matched = 0;
     };
     Worst worst[kindCount][2];
     int cases[2] = {0, 0};
@@ -489,8 +495,12 @@ void SkyEventsTest::worstCases()
             ++cases[band];
             agreeing[band] += c.sameCount ? 1 : 0;
             withinTolerance = withinTolerance && c.withinTolerance;
-            if (c.worst > worst[kind][band].seconds) {
-                worst[kind][band] = {c.worst, QStringLiteral("%1 %2").arg(row.place, row.date.toString(Qt::ISODate))};
+            Worst &w = worst[kind][band];
+            w.sum += c.sum;
+            w.matched += c.matched;
+            if (c.worst > w.seconds) {
+                w.seconds = c.worst;
+                w.where = QStringLiteral("%1 %2").arg(row.place, row.date.toString(Qt::ISODate));
             }
         }
         const double fraction = std::abs(
@@ -501,8 +511,11 @@ void SkyEventsTest::worstCases()
         }
     }
     for (int kind = 0; kind < kindCount; ++kind) {
-        qInfo("%-17s |lat| <= 60: %6.2f s (%s); above 60: %6.2f s (%s)", kindNames[kind], worst[kind][0].seconds,
-              qPrintable(worst[kind][0].where), worst[kind][1].seconds, qPrintable(worst[kind][1].where));
+        const Worst &low = worst[kind][0];
+        const Worst &high = worst[kind][1];
+        qInfo("%-17s |lat| <= 60: %6.2f s (%s), mean %4.2f s; above 60: %6.2f s (%s), mean %4.2f s", kindNames[kind],
+              low.seconds, qPrintable(low.where), low.matched ? low.sum / low.matched : 0.0, high.seconds,
+              qPrintable(high.where), high.matched ? high.sum / high.matched : 0.0);
     }
     qInfo("illuminated fraction: %.5f (%s)", worstFraction, qPrintable(worstFractionWhere));
     const double rateLow = 100.0 * agreeing[0] / cases[0];
