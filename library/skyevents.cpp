@@ -612,10 +612,13 @@ namespace
 // the zone's offset, when one offset holds from 14 hours before midnight UTC
 // (the earliest a zone's midnight can come) to 36 hours after it (the latest
 // the next one can): the zone's last transition before the end of that
-// window lies before its start, or changes no offset. That look-up and one
-// of the offset, each as dear as the other, instead of three offsets (which could miss a change and
-// its reversal between them) or Qt's search for the start of a day, which
-// costs a few times more. Days near a change of the offset go to
+// window lies before its start, and then brings that offset, or the
+// transitions inside it change no offset. A zone without transitions needs
+// one look-up of its offset, one with transitions mostly the one of its last
+// transition: each costs about as much as the rest of the day's sun events,
+// so no more are made than that (three offsets could also miss a change and
+// its reversal between them, and Qt's search for the start of a day costs a
+// few times more). Days near a change of the offset go to
 // QDate::startOfDay(), which knows how skipped and repeated hours fall.
 bool dayBounds(const QDate &date, const QTimeZone &zone, qint64 *start, qint64 *end)
 {
@@ -624,25 +627,37 @@ bool dayBounds(const QDate &date, const QTimeZone &zone, qint64 *start, qint64 *
     if (date.year() >= 1 && date.year() <= 9999) {
         const qint64 midnightUtc = (date.toJulianDay() - unixEpochDay) * 24 * hour;
         const qint64 windowStart = midnightUtc - 14 * hour;
+        const qint64 windowEnd = midnightUtc + 36 * hour;
         auto offsetAt = [&zone](qint64 msecs) {
             return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC));
         };
-        // previousTransition() looks strictly before its argument: one
-        // millisecond past the window keeps a transition at its very end.
-        QTimeZone::OffsetData last =
-            zone.previousTransition(QDateTime::fromMSecsSinceEpoch(midnightUtc + 36 * hour + 1, Qt::UTC));
-        const int offset = offsetAt(windowStart);
-        // A zone without transitions keeps one offset; before a zone's
-        // first transition the offsets are sampled through the window.
-        bool constant = last.atUtc.isValid() || !zone.hasTransitions()
-            || (offsetAt(midnightUtc + 11 * hour) == offset && offsetAt(midnightUtc + 36 * hour) == offset);
-        // Transitions inside the window that change only a zone's name or
-        // daylight flag (as some historic ones do) keep the offset; a few
-        // of them are looked through.
-        for (int i = 0; constant && last.atUtc.isValid() && last.atUtc.toMSecsSinceEpoch() > windowStart; ++i) {
-            const qint64 at = last.atUtc.toMSecsSinceEpoch();
-            constant = i < 4 && offsetAt(at - 1) == offsetAt(at);
-            last = zone.previousTransition(last.atUtc);
+        bool constant = true;
+        int offset = 0;
+        if (!zone.hasTransitions()) {
+            offset = offsetAt(windowStart);
+        } else {
+            // previousTransition() looks strictly before its argument: one
+            // millisecond past the window keeps a transition at its very end.
+            QTimeZone::OffsetData last =
+                zone.previousTransition(QDateTime::fromMSecsSinceEpoch(windowEnd + 1, Qt::UTC));
+            if (!last.atUtc.isValid()) {
+                // Before a zone's first transition the offsets are sampled
+                // through the window.
+                offset = offsetAt(windowStart);
+                constant = offsetAt(midnightUtc + 11 * hour) == offset && offsetAt(windowEnd) == offset;
+            } else {
+                offset = last.offsetFromUtc;
+                // Transitions inside the window that change only a zone's
+                // name or daylight flag (as some historic ones do) keep the
+                // offset; a few of them are looked through.
+                for (int i = 0; constant && last.atUtc.isValid() && last.atUtc.toMSecsSinceEpoch() > windowStart;
+                     ++i) {
+                    const QTimeZone::OffsetData before = zone.previousTransition(last.atUtc);
+                    const qint64 at = last.atUtc.toMSecsSinceEpoch();
+                    constant = i < 4 && (before.atUtc.isValid() ? before.offsetFromUtc : offsetAt(at - 1)) == offset;
+                    last = before;
+                }
+            }
         }
         if (constant) {
             *start = midnightUtc - qint64(offset) * 1000;

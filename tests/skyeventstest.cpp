@@ -360,6 +360,10 @@ void SkyEventsTest::localDay_data()
     QTest::addColumn<int>("hours");
     QTest::addRow("berlin-spring-forward") << QDate(2024, 3, 31) << QByteArray("Europe/Berlin") << 23;
     QTest::addRow("berlin-fall-back") << QDate(2024, 10, 27) << QByteArray("Europe/Berlin") << 25;
+    // São Paulo changed its clocks at midnight: the day of spring forward
+    // begins at 01:00, the eve of fall back ends an hour after its midnight.
+    QTest::addRow("sao-paulo-no-midnight") << QDate(2018, 11, 4) << QByteArray("America/Sao_Paulo") << 23;
+    QTest::addRow("sao-paulo-repeated-hour") << QDate(2019, 2, 16) << QByteArray("America/Sao_Paulo") << 25;
     QTest::addRow("kiritimati-plus-14") << QDate(2024, 6, 21) << QByteArray("Pacific/Kiritimati") << 24;
     QTest::addRow("utc") << QDate(2024, 6, 21) << QByteArray("UTC") << 24;
     // Ordinary days with a change of the offset just outside them, where
