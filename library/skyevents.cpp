@@ -2,6 +2,7 @@
 #include "skyevents.h"
 #include "skyevents_p.h"
 #include "skyposition_p.h"
+#include "sincos_p.h"
 
 #include <QVarLengthArray>
 
@@ -366,35 +367,48 @@ namespace
 // t += (H0 - H(t)) / 360 degrees a day, where H(t) is the sun's topocentric
 // hour angle and H0 the one of the event's altitude at its declination
 // then; the declination changes little while t moves, so two steps take a
-// guess within minutes to the millisecond. Returns false, and leaves @p day
-// alone, where any altitude is within reach of grazing or an iteration does
-// not settle: the sampled search of sunDay() takes over there.
+// guess within minutes to the millisecond. The events are stepped side by
+// side, each step of all of them before the next: one event's step is a
+// chain of a sine, square roots and a division that waits on itself, and the
+// processor overlaps the chains of the others. Returns false, and leaves
+// @p day alone, where any altitude is within reach of grazing or an
+// iteration does not settle: the sampled search of sunDay() takes over there.
 bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3> &track, SkyDay *day)
 {
     const Observer &o = frame.place;
     if (std::abs(d.latitude) > 85) {
         return false;
     }
-    // The sun's topocentric hour angle (as its sine and cosine) and declination.
+    // The sun's topocentric place in the meridian frame of topocentric():
+    // the hour angle H has cos H = x / horizontal and sin H = -y / horizontal,
+    // the declination sin = z / distance and cos = horizontal / distance.
     struct Place {
-        double sinHourAngle;
-        double cosHourAngle;
-        double sinDeclination;
-        double cosDeclination;
+        double x;
+        double y;
+        double z;
+        double inverseHorizontal;
         double distance;
     };
     auto at = [&](double t) {
-        const Topocentric p = topocentric(track.at(t), o, frame.sidereal(t));
-        const double horizontal = std::sqrt(p.x * p.x + p.y * p.y);
-        return Place{-p.y / horizontal, p.x / horizontal, p.z / p.distance, horizontal / p.distance, p.distance};
+        const Vector g = track.at(t);
+        const SinCos s = sinCos(frame.sidereal(t) * degree);
+        Place p;
+        p.x = g.x * s.cos + g.y * s.sin - o.rhoCos;
+        p.y = -g.x * s.sin + g.y * s.cos;
+        p.z = g.z - o.rhoSin;
+        const double horizontal2 = p.x * p.x + p.y * p.y;
+        p.inverseHorizontal = 1 / std::sqrt(horizontal2);
+        p.distance = std::sqrt(horizontal2 + p.z * p.z);
+        return p;
     };
-    // The angle b - a in days of the hour angle, from the sines and cosines
-    // of a and b: near zero, where every step but the first lands, its sine
-    // with the first term of the arcsine's series is good to 1e-9 radians
-    // (a tenth of a millisecond); further off atan2 gives it.
-    auto stepDays = [](double sinA, double cosA, double sinB, double cosB) {
-        const double sine = sinB * cosA - cosB * sinA;
-        const double cosine = cosB * cosA + sinB * sinA;
+    // The step to the hour angle with sine @p sinB and cosine @p cosB, in
+    // days, from the angle between it and the place's: near zero, where
+    // every step but the first lands, its sine with the first term of the
+    // arcsine's series is good to 1e-9 radians (a tenth of a millisecond);
+    // further off atan2 gives it.
+    auto stepDays = [](const Place &p, double sinB, double cosB) {
+        const double sine = (sinB * p.x + cosB * p.y) * p.inverseHorizontal;
+        const double cosine = (cosB * p.x - sinB * p.y) * p.inverseHorizontal;
         const double radians = cosine > 0.9999 ? sine * (1 + sine * sine / 6) : std::atan2(sine, cosine);
         return radians / degree / sunRotation;
     };
@@ -404,8 +418,7 @@ bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3
     // millisecond.
     double transit = frame.days / 2;
     for (int i = 0; i < 2; ++i) {
-        const Place p = at(transit);
-        transit += stepDays(p.sinHourAngle, p.cosHourAngle, 0, 1);
+        transit += stepDays(at(transit), 0, 1);
     }
     const double transits[3] = {transit - 1, transit, transit + 1};
     Place atTransit[3];
@@ -418,9 +431,10 @@ bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3
         std::sin((-refraction - horizonDip(d.height) - sunRadius / atTransit[1].distance / degree) * degree),
         std::sin(twilightAltitudes[0] * degree), std::sin(twilightAltitudes[1] * degree),
         std::sin(twilightAltitudes[2] * degree)};
-    // cos H0 of an altitude.
+    // cos H0 of an altitude: (sin h - sin φ sin δ) / (cos φ cos δ).
+    const double inverseCosLatitude = 1 / o.cosLatitude;
     auto cosHourAngle = [&](const Place &p, int threshold) {
-        return (sines[threshold] - o.sinLatitude * p.sinDeclination) / (o.cosLatitude * p.cosDeclination);
+        return (sines[threshold] * p.distance - o.sinLatitude * p.z) * p.inverseHorizontal * inverseCosLatitude;
     };
     // Which altitudes are crossed: clearly every day, clearly never, or
     // near enough to grazing to need the sampled search.
@@ -452,7 +466,16 @@ bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3
     };
     constexpr double settled = 1.0 / 86400; // a second: the next step is then below a millisecond
     constexpr double slack = 0.05; // days: guesses further outside the day cannot come back into it
-    FoundEvents events;
+    // An event being stepped: its threshold (-1 for a transit) and side.
+    struct Pending {
+        double t;
+        double sign; // -1 rising, before the transit; 1 setting, after it
+        int threshold;
+        SkyEvents::EventKind kind;
+        bool done;
+    };
+    Pending pending[3 * 9];
+    int count = 0;
     for (int k = 0; k < 3; ++k) {
         for (int i = 0; i < 4; ++i) {
             if (crossed[i] != 1) {
@@ -460,39 +483,52 @@ bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3
             }
             const double h0 = std::acos(cosHourAngle(atTransit[k], i)) / degree;
             for (int side = 0; side < 2; ++side) {
-                const double sign = side == 0 ? -1 : 1; // rising before the transit, setting after
-                double t = transits[k] + sign * h0 / sunRotation;
-                if (t < -slack || t > frame.days + slack) {
-                    continue;
+                const double sign = side == 0 ? -1 : 1;
+                const double t = transits[k] + sign * h0 / sunRotation;
+                if (t >= -slack && t <= frame.days + slack) {
+                    pending[count++] = {t, sign, i, kinds[i][side], false};
                 }
-                bool done = false;
-                for (int step = 0; step < 5 && !done; ++step) {
-                    const Place p = at(t);
-                    const double c = cosHourAngle(p, i);
-                    if (!(std::abs(c) < 1)) {
-                        return false;
-                    }
-                    // The event's hour angle: cos H0 = c, on the side of the event.
-                    const double delta = stepDays(p.sinHourAngle, p.cosHourAngle, sign * std::sqrt(1 - c * c), c);
-                    t += delta;
-                    done = std::abs(delta) < settled;
-                }
-                if (!done) {
-                    return false;
-                }
-                frame.add(d, t, kinds[i][side], &events);
             }
         }
-        if (transits[k] > -slack && transits[k] < frame.days + slack) {
-            // The transits a day away are first guesses; the middle one is settled.
-            double t = transits[k];
-            for (int step = 0; k != 1 && step < 2; ++step) {
-                const Place p = at(t);
-                t += stepDays(p.sinHourAngle, p.cosHourAngle, 0, 1);
-            }
-            frame.add(d, t, SkyEvents::SolarNoon, &events);
+        // The transits a day away are first guesses, stepped from their
+        // places at hand; the middle one is settled.
+        if (k != 1 && transits[k] > -slack && transits[k] < frame.days + slack) {
+            pending[count++] = {transits[k] + stepDays(atTransit[k], 0, 1), 0, -1, SkyEvents::SolarNoon, false};
         }
     }
+    for (int step = 0, left = count; step < 5 && left > 0; ++step) {
+        for (int n = 0; n < count; ++n) {
+            Pending &e = pending[n];
+            if (e.done) {
+                continue;
+            }
+            const Place p = at(e.t);
+            double delta;
+            if (e.threshold < 0) {
+                delta = stepDays(p, 0, 1);
+            } else {
+                const double c = cosHourAngle(p, e.threshold);
+                if (!(std::abs(c) < 1)) {
+                    return false;
+                }
+                // The event's hour angle: cos H0 = c, on the side of the event.
+                delta = stepDays(p, e.sign * std::sqrt(1 - c * c), c);
+            }
+            e.t += delta;
+            if (std::abs(delta) < settled) {
+                e.done = true;
+                --left;
+            }
+        }
+    }
+    FoundEvents events;
+    for (int n = 0; n < count; ++n) {
+        if (!pending[n].done) {
+            return false;
+        }
+        frame.add(d, pending[n].t, pending[n].kind, &events);
+    }
+    frame.add(d, transit, SkyEvents::SolarNoon, &events);
     day->events = events.sorted();
     for (int i = 0; i < 4; ++i) {
         day->alwaysAbove[i] = crossed[i] == 2;
