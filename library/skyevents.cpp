@@ -41,7 +41,8 @@ double horizonDip(double height)
     return height > 0 ? 1.76 / 60 * std::sqrt(height) : 0;
 }
 
-// A body's geocentric position through one day, from a few exact positions:
+// A body's geocentric position through one day, from a few exact positions
+// (equatorial vectors of date that @p position gives for a TT Julian Day):
 // polynomial interpolation on equally spaced nodes, in Newton's forward
 // difference form (no division at evaluation). The moon's position is a sum
 // of terms with periods of 13.6 days and more, so five nodes over a day
@@ -51,12 +52,12 @@ class Track
 {
 public:
     template<typename Position>
-    Track(double jd0, double days, double deltaTDays, const Nutation &nutation, Position position)
+    Track(double jd0, double days, double deltaTDays, Position position)
         : m_inverseStep((Nodes - 1) / days)
     {
         const double step = days / (Nodes - 1);
         for (int i = 0; i < Nodes; ++i) {
-            m_coefficients[i] = equatorial(position(jd0 + i * step + deltaTDays, nutation), nutation);
+            m_coefficients[i] = position(jd0 + i * step + deltaTDays);
         }
         // Forward differences in place, each divided by k!: c[k] = Δ^k f(0) / k!.
         for (int k = 1; k < Nodes; ++k) {
@@ -81,6 +82,24 @@ public:
             v.z = m_coefficients[k].z + factor * v.z;
         }
         return v;
+    }
+
+    // The position's rate of change, per day, @p t days after the day's start.
+    Vector rate(double t) const
+    {
+        const double p = t * m_inverseStep;
+        Vector v = m_coefficients[Nodes - 1];
+        Vector dv{0, 0, 0};
+        for (int k = Nodes - 2; k >= 0; --k) {
+            const double factor = p - k;
+            dv.x = v.x + factor * dv.x;
+            dv.y = v.y + factor * dv.y;
+            dv.z = v.z + factor * dv.z;
+            v.x = m_coefficients[k].x + factor * v.x;
+            v.y = m_coefficients[k].y + factor * v.y;
+            v.z = m_coefficients[k].z + factor * v.z;
+        }
+        return {dv.x * m_inverseStep, dv.y * m_inverseStep, dv.z * m_inverseStep};
     }
 
 private:
@@ -363,15 +382,19 @@ namespace
 // The sun's events of an ordinary day, where each of its four altitudes is
 // either crossed twice in every solar day, well away from grazing, or not at
 // all: from the hour angles at which the sun reaches them (Meeus ch. 15),
-// without sampling the day. Each event is iterated from a guess by
-// t += (H0 - H(t)) / 360 degrees a day, where H(t) is the sun's topocentric
-// hour angle and H0 the one of the event's altitude at its declination
-// then; the declination changes little while t moves, so two steps take a
-// guess within minutes to the millisecond. The events are stepped side by
-// side, each step of all of them before the next: one event's step is a
-// chain of a sine, square roots and a division that waits on itself, and the
-// processor overlaps the chains of the others. Returns false, and leaves
-// @p day alone, where any altitude is within reach of grazing or an
+// without sampling the day. Each event is first predicted from the sun's
+// geocentric track at the transit next to it: the hour angle H0 of the
+// event's altitude at the declination then, less the parallax, and how fast
+// H0 and the hour angle itself change, for t - transit = H0 / (rate of H
+// less rate of H0). That lands within a second or so of the event; one step
+// of t += (H0 - H(t)) / 360 degrees a day, where H(t) is the sun's
+// topocentric hour angle and H0 the one of the event's altitude at its
+// topocentric declination then, checks it and takes it to the millisecond.
+// A step of a second or more is followed by another. The events are stepped
+// side by side, each step of all of them before the next: one event's step
+// is a chain of a sine, square roots and a division that waits on itself,
+// and the processor overlaps the chains of the others. Returns false, and
+// leaves @p day alone, where any altitude is within reach of grazing or an
 // iteration does not settle: the sampled search of sunDay() takes over there.
 bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3> &track, SkyDay *day)
 {
@@ -405,25 +428,48 @@ bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3
     // days, from the angle between it and the place's: near zero, where
     // every step but the first lands, its sine with the first term of the
     // arcsine's series is good to 1e-9 radians (a tenth of a millisecond);
-    // further off atan2 gives it.
+    // further off atan2 gives it. (A multiplication, not two divisions: the
+    // steps wait on it.)
     auto stepDays = [](const Place &p, double sinB, double cosB) {
+        constexpr double daysPerRadian = 1 / (degree * sunRotation);
         const double sine = (sinB * p.x + cosB * p.y) * p.inverseHorizontal;
         const double cosine = (cosB * p.x - sinB * p.y) * p.inverseHorizontal;
-        const double radians = cosine > 0.9999 ? sine * (1 + sine * sine / 6) : std::atan2(sine, cosine);
-        return radians / degree / sunRotation;
+        const double radians = cosine > 0.9999 ? sine * (1 + sine * sine * (1.0 / 6)) : std::atan2(sine, cosine);
+        return radians * daysPerRadian;
     };
-    // The transit nearest the middle of the day, and the ones a day before
-    // and after: the sun's hour angle moves at 360 degrees a day to within
-    // the equation of time's change, so two steps give the first to a
-    // millisecond.
-    double transit = frame.days / 2;
-    for (int i = 0; i < 2; ++i) {
-        transit += stepDays(at(transit), 0, 1);
-    }
+    // The geocentric declination and its rate, and the rate of the hour
+    // angle (radians a day), from the track and its derivative.
+    struct Motion {
+        double sinDeclination;
+        double cosDeclination;
+        double declinationRate;
+        double hourAngleRate;
+        double distance;
+    };
+    auto motion = [&](double t) {
+        const Vector g = track.at(t);
+        const Vector r = track.rate(t);
+        const double horizontal2 = g.x * g.x + g.y * g.y;
+        const double distance2 = horizontal2 + g.z * g.z;
+        const double horizontal = std::sqrt(horizontal2);
+        const double distance = std::sqrt(distance2);
+        Motion m;
+        m.sinDeclination = g.z / distance;
+        m.cosDeclination = horizontal / distance;
+        m.declinationRate = (r.z * horizontal2 - g.z * (g.x * r.x + g.y * r.y)) / (distance2 * horizontal);
+        m.hourAngleRate = siderealRate * degree - (g.x * r.y - g.y * r.x) / horizontal2;
+        m.distance = distance;
+        return m;
+    };
+
+    // The transit nearest the middle of the day, from the hour angle there
+    // and its rate, and the ones a day before and after.
+    const double middle = frame.days / 2;
+    const double transit = middle + stepDays(at(middle), 0, 1) * sunRotation * degree / motion(middle).hourAngleRate;
     const double transits[3] = {transit - 1, transit, transit + 1};
-    Place atTransit[3];
+    Motion atTransit[3];
     for (int k = 0; k < 3; ++k) {
-        atTransit[k] = at(transits[k]);
+        atTransit[k] = motion(transits[k]);
     }
     // The sines of the four altitudes; the upper limb's with the sun's
     // semi-diameter of the day, which changes by 0.01" in a day.
@@ -431,10 +477,18 @@ bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3
         std::sin((-refraction - horizonDip(d.height) - sunRadius / atTransit[1].distance / degree) * degree),
         std::sin(twilightAltitudes[0] * degree), std::sin(twilightAltitudes[1] * degree),
         std::sin(twilightAltitudes[2] * degree)};
-    // cos H0 of an altitude: (sin h - sin φ sin δ) / (cos φ cos δ).
     const double inverseCosLatitude = 1 / o.cosLatitude;
+    // cos H0 of an altitude from the topocentric place:
+    // (sin h - sin φ sin δ) / (cos φ cos δ).
     auto cosHourAngle = [&](const Place &p, int threshold) {
         return (sines[threshold] * p.distance - o.sinLatitude * p.z) * p.inverseHorizontal * inverseCosLatitude;
+    };
+    // The same from the geocentric place, with the altitudes raised by the
+    // sun's parallax, 1 / distance radians at the horizon (8.8"); and
+    // d(cos H0) / dδ.
+    auto geocentricCosHourAngle = [&](const Motion &m, int threshold) {
+        const double sine = sines[threshold] + 1 / m.distance;
+        return (sine - o.sinLatitude * m.sinDeclination) * inverseCosLatitude / m.cosDeclination;
     };
     // Which altitudes are crossed: clearly every day, clearly never, or
     // near enough to grazing to need the sampled search.
@@ -442,8 +496,8 @@ bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3
     for (int i = 0; i < 4; ++i) {
         double low = 2;
         double high = -2;
-        for (const Place &p : atTransit) {
-            const double c = cosHourAngle(p, i);
+        for (const Motion &m : atTransit) {
+            const double c = geocentricCosHourAngle(m, i);
             low = std::min(low, c);
             high = std::max(high, c);
         }
@@ -476,24 +530,31 @@ bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3
     };
     Pending pending[3 * 9];
     int count = 0;
+    const double middleRate = atTransit[1].hourAngleRate;
     for (int k = 0; k < 3; ++k) {
+        const Motion &m = atTransit[k];
+        // The hour angle at the transits a day away: what the rate above
+        // 2 pi a day gains in that day.
+        const double hourAngle = (k - 1) * ((m.hourAngleRate + middleRate) / 2 - 2 * pi);
         for (int i = 0; i < 4; ++i) {
             if (crossed[i] != 1) {
                 continue;
             }
-            const double h0 = std::acos(cosHourAngle(atTransit[k], i)) / degree;
+            const double c = geocentricCosHourAngle(m, i);
+            const double h0 = std::acos(c);
+            const double cPerDeclination = -o.sinLatitude * inverseCosLatitude / m.cosDeclination
+                + c * m.sinDeclination / m.cosDeclination;
+            const double h0Rate = -cPerDeclination * m.declinationRate / std::sqrt(1 - c * c);
             for (int side = 0; side < 2; ++side) {
                 const double sign = side == 0 ? -1 : 1;
-                const double t = transits[k] + sign * h0 / sunRotation;
+                const double t = transits[k] + (sign * h0 - hourAngle) / (m.hourAngleRate - sign * h0Rate);
                 if (t >= -slack && t <= frame.days + slack) {
                     pending[count++] = {t, sign, i, kinds[i][side], false};
                 }
             }
         }
-        // The transits a day away are first guesses, stepped from their
-        // places at hand; the middle one is settled.
-        if (k != 1 && transits[k] > -slack && transits[k] < frame.days + slack) {
-            pending[count++] = {transits[k] + stepDays(atTransit[k], 0, 1), 0, -1, SkyEvents::SolarNoon, false};
+        if (transits[k] > -slack && transits[k] < frame.days + slack) {
+            pending[count++] = {transits[k] - hourAngle / m.hourAngleRate, 0, -1, SkyEvents::SolarNoon, false};
         }
     }
     for (int step = 0, left = count; step < 5 && left > 0; ++step) {
@@ -528,7 +589,6 @@ bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3
         }
         frame.add(d, pending[n].t, pending[n].kind, &events);
     }
-    frame.add(d, transit, SkyEvents::SolarNoon, &events);
     day->events = events.sorted();
     for (int i = 0; i < 4; ++i) {
         day->alwaysAbove[i] = crossed[i] == 2;
@@ -542,7 +602,25 @@ SkyDay SkySearch::sunDay(const SkyEventsData &d)
 {
     SkyDay day;
     const DayFrame frame(d);
-    const Track<3> track(frame.jd0, frame.days, frame.deltaTDays, frame.nutation, &SkyPosition::sun);
+    // The track's nodes from one evaluation of the series at the middle of
+    // the day and the rates there, which over half a day follow it to
+    // better than 0.01".
+    const double middle = frame.jd0 + frame.days / 2 + frame.deltaTDays;
+    const SunMotion motion = sunMotion(middle, frame.nutation);
+    // On the ecliptic (sun() gives no latitude), so that the
+    // rotation by the obliquity of equatorial() needs no more than its sine
+    // and cosine, once.
+    const SinCos obliquity = sinCos(frame.nutation.trueObliquity * degree);
+    auto sunNear = [&motion, &obliquity, middle](double jde) {
+        const double dt = jde - middle;
+        const double longitude =
+            motion.position.longitude + dt * (motion.longitudeRate + dt * motion.longitudeAcceleration / 2);
+        const double distance = motion.position.distance + dt * motion.distanceRate;
+        const SinCos lambda = sinCos(longitude * degree);
+        const double y = distance * lambda.sin;
+        return Vector{distance * lambda.cos, y * obliquity.cos, y * obliquity.sin};
+    };
+    const Track<3> track(frame.jd0, frame.days, frame.deltaTDays, sunNear);
     if (ordinarySunDay(d, frame, track, &day)) {
         return day;
     }
@@ -619,7 +697,9 @@ SkyDay SkySearch::moonDay(const SkyEventsData &d)
 {
     SkyDay day;
     const DayFrame frame(d);
-    const Track<5> track(frame.jd0, frame.days, frame.deltaTDays, frame.nutation, &SkyPosition::moon);
+    const Nutation &nutation = frame.nutation;
+    const Track<5> track(frame.jd0, frame.days, frame.deltaTDays,
+                         [&nutation](double jde) { return equatorial(SkyPosition::moon(jde, nutation), nutation); });
     // The upper limb's altitude: the centre's plus the topocentric semi-diameter.
     auto limb = [&](double t) {
         const Topocentric p = topocentric(track.at(t), frame.place, frame.sidereal(t));

@@ -136,9 +136,10 @@ Nutation SkyPosition::nutation(double jde)
     return {dPsi, dEps, eps0 + dEps};
 }
 
-Ecliptic SkyPosition::sun(double jde, const Nutation &nutation)
+SunMotion SkyPosition::sunMotion(double jde, const Nutation &nutation)
 {
-    const double t = (jde - j2000) / 36525;
+    constexpr double daysPerCentury = 36525;
+    const double t = (jde - j2000) / daysPerCentury;
     // Meeus eqs. 25.2 to 25.5: mean longitude, mean anomaly, eccentricity,
     // equation of the centre.
     const double l0 = 280.46646 + t * (36000.76983 + t * 0.0003032);
@@ -149,33 +150,74 @@ Ecliptic SkyPosition::sun(double jde, const Nutation &nutation)
     const double sin2m = 2 * m1.sin * m1.cos;
     const double cos2m = 1 - 2 * m1.sin * m1.sin;
     const double sin3m = sin2m * m1.cos + cos2m * m1.sin;
-    const double centre = (1.914602 - t * (0.004817 + t * 0.000014)) * m1.sin + (0.019993 - t * 0.000101) * sin2m
-        + 0.000289 * sin3m;
+    const double cos3m = cos2m * m1.cos - sin2m * m1.sin;
+    const double c1 = 1.914602 - t * (0.004817 + t * 0.000014);
+    const double c2 = 0.019993 - t * 0.000101;
+    constexpr double c3 = 0.000289;
+    const double centre = c1 * m1.sin + c2 * sin2m + c3 * sin3m;
     // Perturbations by Venus (A, B), Jupiter (C, H) and the moon (D), and a
     // long-period term (E), after Meeus, Astronomical Formulae for
     // Calculators, ch. 18 (T in centuries from 1900 January 0.5): they take
     // the series from 0.01 degree to a few arcseconds.
     const double t1900 = t + 1.0; // (JDE - 2415020.0) / 36525, near enough for these arguments
-    const double pa = (153.23 + 22518.7541 * t1900) * degree;
-    const double pb = (216.57 + 45037.5082 * t1900) * degree;
-    const double pc = (312.69 + 32964.3577 * t1900) * degree;
-    const double pd = (350.74 + 445267.1142 * t1900 - 0.00144 * t1900 * t1900) * degree;
-    const double pe = (231.19 + 20.20 * t1900) * degree;
+    constexpr double rateA = 22518.7541;
+    constexpr double rateB = 45037.5082;
+    constexpr double rateC = 32964.3577;
+    constexpr double rateD = 445267.1142;
+    constexpr double rateE = 20.20;
+    const double pa = (153.23 + rateA * t1900) * degree;
+    const double pb = (216.57 + rateB * t1900) * degree;
+    const double pc = (312.69 + rateC * t1900) * degree;
+    const double pd = (350.74 + rateD * t1900 - 0.00144 * t1900 * t1900) * degree;
+    const double pe = (231.19 + rateE * t1900) * degree;
     const double ph = (353.40 + 65928.7155 * t1900) * degree;
     const SinCos sa = sinCos(pa);
     const SinCos sb = sinCos(pb);
     const SinCos sc = sinCos(pc);
     const SinCos sd = sinCos(pd);
-    const double perturbation =
-        0.00134 * sa.cos + 0.00154 * sb.cos + 0.00200 * sc.cos + 0.00179 * sd.sin + 0.00178 * sinCos(pe).sin;
+    const SinCos se = sinCos(pe);
+    const double perturbation = 0.00134 * sa.cos + 0.00154 * sb.cos + 0.00200 * sc.cos + 0.00179 * sd.sin + 0.00178 * se.sin;
     const double radiusPerturbation = 0.00000543 * sa.sin + 0.00001575 * sb.sin + 0.00001627 * sc.sin
         + 0.00003076 * sd.cos + 0.00000927 * sinCos(ph).sin;
     const double trueLongitude = l0 + centre + perturbation;
     const SinCos nu = sinCos(m + centre * degree);
-    const double radiusAu = 1.000001018 * (1 - e * e) / (1 + e * nu.cos) + radiusPerturbation; // eq. 25.5
+    const double semiLatusRectum = 1.000001018 * (1 - e * e);
+    const double radiusAu = semiLatusRectum / (1 + e * nu.cos) + radiusPerturbation; // eq. 25.5
     // Apparent: nutation, and the annual aberration of ch. 25, -20.4898" / R.
     const double longitude = trueLongitude + nutation.longitude - 20.4898 / 3600 / radiusAu;
-    return {longitude, 0, radiusAu * auKm / earthRadiusKm};
+
+    // The rates, per day, from the derivatives of each periodic term; the
+    // slow changes of the coefficients, of the eccentricity, the nutation
+    // and the aberration move the longitude by less than 0.01" in a day.
+    auto radiansPerDay = [](double degreesPerCentury) { return degreesPerCentury / daysPerCentury * degree; };
+    const double mRate = radiansPerDay(35999.05029);
+    const double centreRate = (c1 * m1.cos + 2 * c2 * cos2m + 3 * c3 * cos3m) * mRate;
+    const double centreAcceleration = -(c1 * m1.sin + 4 * c2 * sin2m + 9 * c3 * sin3m) * mRate * mRate;
+    const double wa = radiansPerDay(rateA);
+    const double wb = radiansPerDay(rateB);
+    const double wc = radiansPerDay(rateC);
+    const double wd = radiansPerDay(rateD);
+    const double we = radiansPerDay(rateE);
+    const double perturbationRate =
+        -0.00134 * wa * sa.sin - 0.00154 * wb * sb.sin - 0.00200 * wc * sc.sin + 0.00179 * wd * sd.cos + 0.00178 * we * se.cos;
+    const double perturbationAcceleration = -0.00134 * wa * wa * sa.cos - 0.00154 * wb * wb * sb.cos
+        - 0.00200 * wc * wc * sc.cos - 0.00179 * wd * wd * sd.sin - 0.00178 * we * we * se.sin;
+    // The true anomaly ν = M + C moves at M' + C'; r = p / (1 + e cos ν)
+    // at r² e sin ν ν' / p (the perturbations' share is below 1e-7 AU a day).
+    const double nuRate = mRate + centreRate * degree;
+    const double radiusRate = radiusAu * radiusAu * e * nu.sin * nuRate / semiLatusRectum;
+
+    SunMotion motion;
+    motion.position = {longitude, 0, radiusAu * auKm / earthRadiusKm};
+    motion.longitudeRate = (36000.76983 + 2 * 0.0003032 * t) / daysPerCentury + centreRate + perturbationRate;
+    motion.longitudeAcceleration = centreAcceleration + perturbationAcceleration;
+    motion.distanceRate = radiusRate * auKm / earthRadiusKm;
+    return motion;
+}
+
+Ecliptic SkyPosition::sun(double jde, const Nutation &nutation)
+{
+    return sunMotion(jde, nutation).position;
 }
 
 Ecliptic SkyPosition::moon(double jde, const Nutation &nutation)

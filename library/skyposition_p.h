@@ -48,6 +48,18 @@ Nutation nutation(double jde);
 // -20.4898" / R instead of the ch. 25 shortcut.
 Ecliptic sun(double jde, const Nutation &nutation);
 
+// The sun's position of sun() with the rates at which it changes then: for
+// a day around that instant, longitude + rate dt + acceleration dt² / 2 and
+// distance + distanceRate dt follow sun() to better than 0.01" and 1e-5 of
+// the distance (dt in days).
+struct SunMotion {
+    Ecliptic position;
+    double longitudeRate; // degrees a day
+    double longitudeAcceleration; // degrees a day²
+    double distanceRate; // earth radii a day
+};
+SunMotion sunMotion(double jde, const Nutation &nutation);
+
 // The moon's apparent ecliptic coordinates: Meeus ch. 47 (the main terms of
 // ELP-2000/82: about 10" in longitude and 4" in latitude), plus Δψ.
 Ecliptic moon(double jde, const Nutation &nutation);
