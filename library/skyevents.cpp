@@ -33,6 +33,21 @@ constexpr double twilightAltitudes[3] = {-6, -12, -18};
 // km): the sine of its semi-diameter at a distance of one earth radius.
 constexpr double moonRadius = 1738.1 / 6378.14;
 
+// arccos x, radians, to 2e-8 (Abramowitz and Stegun, Handbook of
+// Mathematical Functions, 4.4.46): a first guess of an hour angle needs no
+// more, and it costs a fraction of std::acos().
+double roughAcos(double x)
+{
+    const double a = std::abs(x);
+    const double p = 1.5707963050
+        + a * (-0.2145988016
+               + a * (0.0889789874
+                      + a * (-0.0501743046
+                             + a * (0.0308918810 + a * (-0.0170881256 + a * (0.0066700901 - a * 0.0012624911))))));
+    const double r = std::sqrt(1 - a) * p;
+    return x < 0 ? pi - r : r;
+}
+
 // Dip of the horizon for an eye @p height metres above the ground, degrees:
 // 1.76' per square root of metres, the sea horizon of the nautical almanacs
 // (terrestrial refraction included).
@@ -292,7 +307,9 @@ struct DayFrame {
 
     qint64 msecs(const SkyEventsData &d, double t) const
     {
-        return d.startMSecs + std::llround(t * msecsPerDay);
+        // Rounded half up (std::llround() costs more, and the day's times
+        // lie well inside the range of a double's integers).
+        return d.startMSecs + static_cast<qint64>(std::floor(t * msecsPerDay + 0.5));
     }
 
     // Keeps an event when its instant, to the millisecond, lies in the day.
@@ -536,12 +553,22 @@ bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3
         // The hour angle at the transits a day away: what the rate above
         // 2 pi a day gains in that day.
         const double hourAngle = (k - 1) * ((m.hourAngleRate + middleRate) / 2 - 2 * pi);
+        // The events of a transit a day away lie within H0 / rate of it, so
+        // those of a small H0 cannot reach into the day: a bound on cos H0
+        // spares their arccosines. (The rate of H0, a few per cent of the
+        // hour angle's at most, and the slack keep it on the safe side.)
+        const double reach = std::max({0.0, -slack - transits[k], transits[k] - frame.days - slack});
+        const double leastH0 = 0.8 * m.hourAngleRate * reach;
+        const double greatestC = leastH0 < pi ? sinCos(leastH0).cos : -2;
         for (int i = 0; i < 4; ++i) {
             if (crossed[i] != 1) {
                 continue;
             }
             const double c = geocentricCosHourAngle(m, i);
-            const double h0 = std::acos(c);
+            if (c > greatestC) {
+                continue;
+            }
+            const double h0 = roughAcos(c);
             const double cPerDeclination = -o.sinLatitude * inverseCosLatitude / m.cosDeclination
                 + c * m.sinDeclination / m.cosDeclination;
             const double h0Rate = -cPerDeclination * m.declinationRate / std::sqrt(1 - c * c);
@@ -607,18 +634,17 @@ SkyDay SkySearch::sunDay(const SkyEventsData &d)
     // better than 0.01".
     const double middle = frame.jd0 + frame.days / 2 + frame.deltaTDays;
     const SunMotion motion = sunMotion(middle, frame.nutation);
-    // On the ecliptic (sun() gives no latitude), so that the
-    // rotation by the obliquity of equatorial() needs no more than its sine
-    // and cosine, once.
-    const SinCos obliquity = sinCos(frame.nutation.trueObliquity * degree);
-    auto sunNear = [&motion, &obliquity, middle](double jde) {
+    // On the ecliptic (sun() gives no latitude): the rotation of
+    // equatorial() by the obliquity, without the terms of the latitude.
+    const Nutation &nutation = frame.nutation;
+    auto sunNear = [&motion, &nutation, middle](double jde) {
         const double dt = jde - middle;
         const double longitude =
             motion.position.longitude + dt * (motion.longitudeRate + dt * motion.longitudeAcceleration / 2);
         const double distance = motion.position.distance + dt * motion.distanceRate;
         const SinCos lambda = sinCos(longitude * degree);
         const double y = distance * lambda.sin;
-        return Vector{distance * lambda.cos, y * obliquity.cos, y * obliquity.sin};
+        return Vector{distance * lambda.cos, y * nutation.cosObliquity, y * nutation.sinObliquity};
     };
     const Track<3> track(frame.jd0, frame.days, frame.deltaTDays, sunNear);
     if (ordinarySunDay(d, frame, track, &day)) {
@@ -740,7 +766,10 @@ bool dayBounds(const QDate &date, const QTimeZone &zone, qint64 *start, qint64 *
 {
     constexpr qint64 hour = 3600 * 1000;
     constexpr qint64 unixEpochDay = 2440588; // Julian Day number of 1970-01-01
-    if (date.year() >= 1 && date.year() <= 9999) {
+    // Years 1 to 9999, by Julian Day number: QDate::year() costs more.
+    constexpr qint64 firstDay = 1721426; // 0001-01-01
+    constexpr qint64 lastDay = 5373484; // 9999-12-31
+    if (date.toJulianDay() >= firstDay && date.toJulianDay() <= lastDay) {
         const qint64 midnightUtc = (date.toJulianDay() - unixEpochDay) * 24 * hour;
         const qint64 windowStart = midnightUtc - 14 * hour;
         const qint64 windowEnd = midnightUtc + 36 * hour;

@@ -128,12 +128,13 @@ Nutation SkyPosition::nutation(double jde)
     const SinCos node = sinCos(omega);
     const SinCos sun2 = sinCos(2 * sunMean);
     const SinCos moon2 = sinCos(2 * moonMean);
-    const SinCos node2 = sinCos(2 * omega);
+    const SinCos node2{2 * node.sin * node.cos, 1 - 2 * node.sin * node.sin};
     const double dPsi = (-17.20 * node.sin - 1.32 * sun2.sin - 0.23 * moon2.sin + 0.21 * node2.sin) / 3600;
     const double dEps = (9.20 * node.cos + 0.57 * sun2.cos + 0.10 * moon2.cos - 0.09 * node2.cos) / 3600;
     // Mean obliquity, eq. 22.2 (seconds of arc).
     const double eps0 = 23 + 26.0 / 60 + (21.448 - t * (46.8150 + t * (0.00059 - t * 0.001813))) / 3600;
-    return {dPsi, dEps, eps0 + dEps};
+    const SinCos eps = sinCos((eps0 + dEps) * degree);
+    return {dPsi, dEps, eps0 + dEps, eps.sin, eps.cos};
 }
 
 SunMotion SkyPosition::sunMotion(double jde, const Nutation &nutation)
@@ -285,12 +286,12 @@ Vector SkyPosition::equatorial(const Ecliptic &position, const Nutation &nutatio
 {
     const SinCos lambda = sinCos(position.longitude * degree);
     const SinCos beta = sinCos(position.latitude * degree);
-    const SinCos eps = sinCos(nutation.trueObliquity * degree);
     const double xe = position.distance * beta.cos * lambda.cos;
     const double ye = position.distance * beta.cos * lambda.sin;
     const double ze = position.distance * beta.sin;
     // Rotation about the equinox by the obliquity (Meeus eqs. 13.3 and 13.4).
-    return {xe, ye * eps.cos - ze * eps.sin, ye * eps.sin + ze * eps.cos};
+    return {xe, ye * nutation.cosObliquity - ze * nutation.sinObliquity,
+            ye * nutation.sinObliquity + ze * nutation.cosObliquity};
 }
 
 double SkyPosition::apparentSiderealTime(double jd, const Nutation &nutation)
@@ -299,7 +300,7 @@ double SkyPosition::apparentSiderealTime(double jd, const Nutation &nutation)
     const double t = days / 36525;
     // Meeus eq. 12.4, then the equation of the equinoxes Δψ cos ε.
     const double mean = 280.46061837 + 360.98564736629 * days + t * t * (0.000387933 - t / 38710000);
-    return mean + nutation.longitude * std::cos(nutation.trueObliquity * degree);
+    return mean + nutation.longitude * nutation.cosObliquity;
 }
 
 Observer SkyPosition::observer(double latitude, double longitude, double height)
@@ -307,15 +308,18 @@ Observer SkyPosition::observer(double latitude, double longitude, double height)
     // Meeus ch. 11, with b/a = 0.99664719 (the flattening 1/298.257).
     constexpr double axisRatio = 0.99664719;
     const SinCos phi = sinCos(latitude * degree);
-    const double u = std::atan2(axisRatio * phi.sin, phi.cos);
+    // tan u = (b/a) tan φ, the sine and cosine of u without the angle.
+    const double inverseNorm = 1 / std::sqrt(axisRatio * axisRatio * phi.sin * phi.sin + phi.cos * phi.cos);
+    const double sinU = axisRatio * phi.sin * inverseNorm;
+    const double cosU = phi.cos * inverseNorm;
     const double heightRadii = height / (earthRadiusKm * 1000);
     Observer o;
     o.latitude = latitude;
     o.longitude = longitude;
     o.sinLatitude = phi.sin;
     o.cosLatitude = phi.cos;
-    o.rhoSin = axisRatio * std::sin(u) + heightRadii * phi.sin;
-    o.rhoCos = std::cos(u) + heightRadii * phi.cos;
+    o.rhoSin = axisRatio * sinU + heightRadii * phi.sin;
+    o.rhoCos = cosU + heightRadii * phi.cos;
     return o;
 }
 

@@ -22,6 +22,8 @@ struct Nutation {
     double longitude; // Δψ
     double obliquity; // Δε
     double trueObliquity; // ε = ε0 + Δε
+    double sinObliquity; // sin ε
+    double cosObliquity; // cos ε
 };
 
 // A direction and distance in the true equator and equinox of date.
