@@ -413,7 +413,10 @@ namespace
 // and the processor overlaps the chains of the others. Returns false, and
 // leaves @p day alone, where any altitude is within reach of grazing or an
 // iteration does not settle: the sampled search of sunDay() takes over there.
-bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3> &track, SkyDay *day)
+// Without @p withEvents only whether the sun stays above or below each
+// altitude is found, which the first steps tell.
+bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3> &track, bool withEvents,
+                    SkyDay *day)
 {
     const Observer &o = frame.place;
     if (std::abs(d.latitude) > 85) {
@@ -528,6 +531,13 @@ bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3
             return false;
         }
     }
+    if (!withEvents) {
+        for (int i = 0; i < 4; ++i) {
+            day->alwaysAbove[i] = crossed[i] == 2;
+            day->alwaysBelow[i] = crossed[i] == -1;
+        }
+        return true;
+    }
 
     static constexpr SkyEvents::EventKind kinds[4][2] = {
         {SkyEvents::Sunrise, SkyEvents::Sunset},
@@ -625,7 +635,7 @@ bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3
 }
 } // namespace
 
-SkyDay SkySearch::sunDay(const SkyEventsData &d)
+SkyDay SkySearch::sunDay(const SkyEventsData &d, bool withEvents)
 {
     SkyDay day;
     const DayFrame frame(d);
@@ -647,7 +657,7 @@ SkyDay SkySearch::sunDay(const SkyEventsData &d)
         return Vector{distance * lambda.cos, y * nutation.cosObliquity, y * nutation.sinObliquity};
     };
     const Track<3> track(frame.jd0, frame.days, frame.deltaTDays, sunNear);
-    if (ordinarySunDay(d, frame, track, &day)) {
+    if (ordinarySunDay(d, frame, track, withEvents, &day)) {
         return day;
     }
     // The centre's altitude for the twilights, the upper limb's for rise and
@@ -893,7 +903,7 @@ QVector<SkyEvents::Event> SkyEvents::events() const
     if (!d->valid) {
         return {};
     }
-    QVector<Event> all = SkySearch::sunDay(*d).events;
+    QVector<Event> all = SkySearch::sunDay(*d, true).events;
     all += SkySearch::moonDay(*d).events;
     std::stable_sort(all.begin(), all.end(), earlier);
     return all;
@@ -901,7 +911,7 @@ QVector<SkyEvents::Event> SkyEvents::events() const
 
 QVector<SkyEvents::Event> SkyEvents::sunEvents() const
 {
-    return d->valid ? SkySearch::sunDay(*d).events : QVector<Event>();
+    return d->valid ? SkySearch::sunDay(*d, true).events : QVector<Event>();
 }
 
 QVector<SkyEvents::Event> SkyEvents::moonEvents() const
@@ -933,7 +943,7 @@ SkyEvents::SunState SkyEvents::sunState() const
     if (!d->valid) {
         return None;
     }
-    const SkyDay day = SkySearch::sunDay(*d);
+    const SkyDay day = SkySearch::sunDay(*d, false);
     if (day.alwaysAbove[0]) {
         return UpAllDay;
     }
@@ -946,13 +956,13 @@ SkyEvents::SunState SkyEvents::sunState() const
 bool SkyEvents::sunAlwaysAbove(EventKind kind) const
 {
     const int i = sunThreshold(kind);
-    return d->valid && i >= 0 && SkySearch::sunDay(*d).alwaysAbove[i];
+    return d->valid && i >= 0 && SkySearch::sunDay(*d, false).alwaysAbove[i];
 }
 
 bool SkyEvents::sunAlwaysBelow(EventKind kind) const
 {
     const int i = sunThreshold(kind);
-    return d->valid && i >= 0 && SkySearch::sunDay(*d).alwaysBelow[i];
+    return d->valid && i >= 0 && SkySearch::sunDay(*d, false).alwaysBelow[i];
 }
 
 namespace

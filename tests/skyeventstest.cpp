@@ -458,6 +458,19 @@ void SkyEventsTest::reference()
         QVERIFY2(c.excused, qPrintable(describe()));
         QVERIFY2(c.withinTolerance, qPrintable(describe()));
     }
+    // The sun's states, found without the events, agree with them: it stays
+    // above or below an altitude exactly on the days without its crossings.
+    const SkyEvents::EventKind rises[] = {SkyEvents::Sunrise, SkyEvents::CivilDawn, SkyEvents::NauticalDawn,
+                                          SkyEvents::AstronomicalDawn};
+    const SkyEvents::EventKind sets[] = {SkyEvents::Sunset, SkyEvents::CivilDusk, SkyEvents::NauticalDusk,
+                                         SkyEvents::AstronomicalDusk};
+    for (int i = 0; i < 4; ++i) {
+        const bool above = sky.sunAlwaysAbove(rises[i]);
+        const bool below = sky.sunAlwaysBelow(sets[i]);
+        const bool crossed = !ourEvents(sky, rises[i]).isEmpty() || !ourEvents(sky, sets[i]).isEmpty();
+        QVERIFY2(!(above && below), kindNames[rises[i]]);
+        QVERIFY2((above || below) != crossed, kindNames[rises[i]]);
+    }
     const QDateTime noon = QDateTime::fromSecsSinceEpoch(row.noon, Qt::UTC);
     QVERIFY(std::abs(SkyEvents::moonIlluminatedFraction(noon) - row.moonFraction) <= 0.005);
     QVERIFY(std::abs(SkyEvents::moonPhaseAngle(noon) - row.moonPhaseAngle) <= 0.5);
