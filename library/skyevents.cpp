@@ -504,8 +504,7 @@ bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3
         return (sines[threshold] * p.distance - o.sinLatitude * p.z) * p.inverseHorizontal * inverseCosLatitude;
     };
     // The same from the geocentric place, with the altitudes raised by the
-    // sun's parallax, 1 / distance radians at the horizon (8.8"); and
-    // d(cos H0) / dδ.
+    // sun's parallax, 1 / distance radians at the horizon (8.8").
     auto geocentricCosHourAngle = [&](const Motion &m, int threshold) {
         const double sine = sines[threshold] + 1 / m.distance;
         return (sine - o.sinLatitude * m.sinDeclination) * inverseCosLatitude / m.cosDeclination;
@@ -579,8 +578,9 @@ bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3
                 continue;
             }
             const double h0 = roughAcos(c);
-            const double cPerDeclination = -o.sinLatitude * inverseCosLatitude / m.cosDeclination
-                + c * m.sinDeclination / m.cosDeclination;
+            // d(cos H0) / dδ = -tan φ + cos H0 tan δ.
+            const double cPerDeclination =
+                -o.sinLatitude * inverseCosLatitude + c * m.sinDeclination / m.cosDeclination;
             const double h0Rate = -cPerDeclination * m.declinationRate / std::sqrt(1 - c * c);
             for (int side = 0; side < 2; ++side) {
                 const double sign = side == 0 ? -1 : 1;
