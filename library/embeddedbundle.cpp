@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "embeddedbundle_p.h"
 
+#include <QDir>
+#include <QSet>
 #include <QtGlobal>
 
 #include <mutex>
@@ -31,4 +33,24 @@ void EmbeddedBundle::ensureRegistered()
 {
     static std::once_flag registered;
     std::call_once(registered, registerHolidayCollection);
+}
+
+// The collection is built into the library and never unregistered, so its
+// list of files is fixed once it is registered; asking the resource system
+// for each region instead costs a tree search and a file information object.
+bool EmbeddedBundle::contains(const QString &regionCode)
+{
+    static const QSet<QString> codes = [] {
+        ensureRegistered();
+        const QLatin1String prefix("holiday_");
+        QSet<QString> names;
+        const QStringList files = QDir(directory()).entryList(QDir::Files, QDir::NoSort);
+        for (const QString &file : files) {
+            if (file.startsWith(prefix)) {
+                names.insert(file.mid(prefix.size()));
+            }
+        }
+        return names;
+    }();
+    return codes.contains(regionCode);
 }

@@ -21,6 +21,12 @@ public:
     static QString directory();
     /** ":/org.orvane.festrel/plan2/holiday_" followed by @p regionCode. */
     static QString filePath(const QString &regionCode);
+    /**
+     * Whether the collection holds "holiday_" followed by @p regionCode: the
+     * answer of QFile::exists() for filePath(), from a list of the collection
+     * read once per process.
+     */
+    static bool contains(const QString &regionCode);
     /** Registers the collection once per process; safe to call from any thread. */
     static void ensureRegistered();
 };

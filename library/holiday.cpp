@@ -41,7 +41,7 @@ QString Holiday::name() const
 
 QString Holiday::description() const
 {
-    return d->description;
+    return d->descriptionIsName ? d->name : d->description;
 }
 
 QStringList Holiday::categoryList() const

@@ -3,6 +3,7 @@
 #define FESTREL_HOLIDAY_P_H
 
 #include "holiday.h"
+#include "holidayrecordpool_p.h"
 
 #include <QSharedData>
 
@@ -25,12 +26,35 @@ public:
     {
     }
 
+    // Records live in the blocks of a HolidayRecordPool, or alone where one
+    // is made outside a query (a default holiday, a copy on write).
+    static void *operator new(std::size_t size)
+    {
+        return HolidayRecordPool::allocateAlone(size);
+    }
+    static void *operator new(std::size_t, void *place) noexcept
+    {
+        return place;
+    }
+    static void operator delete(void *record) noexcept
+    {
+        HolidayRecordPool::release(record);
+    }
+    // Only reached when a constructor throws after placement new.
+    static void operator delete(void *record, void *) noexcept
+    {
+        HolidayRecordPool::release(record);
+    }
+
     QDate observedDate;
     int duration = 0;
     QString name;
     QString description;
     QStringList categories;
     Holiday::DayType dayType = Holiday::WorkingDay;
+    // The description is the name (every holiday of a plan file): one shared
+    // string fewer to count up and down for each record.
+    bool descriptionIsName = false;
 };
 
 /**
@@ -45,14 +69,24 @@ public:
         return *holiday.d;
     }
     /** Appends a holiday with a new record of these fields, in HolidayData's order. */
-    static void append(HolidayList &list, const QDate &observedDate, int duration, const QString &name,
-                       const QString &description, const QStringList &categories, Holiday::DayType dayType)
+    static void append(HolidayList &list, HolidayRecordPool &pool, const QDate &observedDate, int duration,
+                       const QString &name, const QString &description, const QStringList &categories,
+                       Holiday::DayType dayType)
     {
         // A handle without a record goes into the list, which changes no
         // count, and then takes its record: one count change in all, where
         // appending a filled handle makes three.
         list.append(Holiday(nullptr));
-        list.last().d = new HolidayData(observedDate, duration, name, description, categories, dayType);
+        list.last().d = new (pool.allocate()) HolidayData(observedDate, duration, name, description, categories, dayType);
+    }
+    /** Appends a holiday whose description is its name. */
+    static void appendNamed(HolidayList &list, HolidayRecordPool &pool, const QDate &observedDate, int duration,
+                            const QString &name, const QStringList &categories, Holiday::DayType dayType)
+    {
+        list.append(Holiday(nullptr));
+        HolidayData *data = new (pool.allocate()) HolidayData(observedDate, duration, name, QString(), categories, dayType);
+        data->descriptionIsName = true;
+        list.last().d = data;
     }
     static const HolidayData *constData(const Holiday &holiday)
     {

@@ -17,6 +17,10 @@
 #include <QLocale>
 #include <QStandardPaths>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include <algorithm>
 #include <utility>
 
@@ -197,6 +201,28 @@ QString translated(const TranslatableText &text)
 // could walk out of the holiday folders ("../../etc/passwd", and inside the
 // resources QDir::cleanPath folds "holiday_x/.." away), so such a code names
 // no file at all.
+// QStandardPaths::locate() of a file, the first of the generic data
+// locations that holds @p relativePath as a regular file (or a link to one),
+// with one stat() per location and no file information object: every region
+// built looks here first, and where nothing is installed the failed lookups
+// are most of what building a region costs.
+QString locateInstalled(const QString &relativePath)
+{
+#ifdef Q_OS_UNIX
+    const QStringList directories = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const QString &directory : directories) {
+        const QString path = directory + QLatin1Char('/') + relativePath;
+        struct stat status;
+        if (::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode)) {
+            return path;
+        }
+    }
+    return QString();
+#else
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, relativePath);
+#endif
+}
+
 bool isSafeRegionCode(const QString &regionCode)
 {
     return !regionCode.isEmpty() && !regionCode.contains(QLatin1Char('/')) && !regionCode.contains(QLatin1Char('\\'))
@@ -212,7 +238,7 @@ void release(RegionData *data)
 
 HolidayParserDriver *usableDriver(const RegionData *data)
 {
-    if (!data || !data->driver || !data->regionFile.exists()) {
+    if (!data || !data->driver || (!data->embedded && !data->regionFile.exists())) {
         return nullptr;
     }
     return data->driver.get();
@@ -220,11 +246,11 @@ HolidayParserDriver *usableDriver(const RegionData *data)
 
 void initialise(RegionData &data)
 {
-    if (!data.regionFile.exists()) {
+    if (!data.embedded && !data.regionFile.exists()) {
         data.regionCode.clear();
         return;
     }
-    const QString path = data.regionFile.absoluteFilePath();
+    const QString path = data.embedded ? EmbeddedBundle::filePath(data.regionCode) : data.regionFile.absoluteFilePath();
     if (path.startsWith(QLatin1String(":/"))) {
         // An embedded file: compiled once per process and never read again.
         data.driver = std::make_unique<HolidayParserDriverPlan>(path);
@@ -433,18 +459,11 @@ HolidayRegion::HolidayRegion(const QString &regionCode)
     d->ref.ref();
     d->regionCode = regionCode;
     if (isSafeRegionCode(regionCode)) {
-        const QString installed =
-            QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String("lyr5/libfestrel/plan2/holiday_") + regionCode);
+        const QString installed = locateInstalled(QLatin1String("lyr5/libfestrel/plan2/holiday_") + regionCode);
         if (!installed.isEmpty()) {
             d->regionFile.setFile(installed);
-        } else {
-            EmbeddedBundle::ensureRegistered();
-            // QFile::exists() answered by the file information itself, which
-            // keeps the answer for initialise() and every query.
-            const QFileInfo embedded(EmbeddedBundle::filePath(regionCode));
-            if (embedded.exists()) {
-                d->regionFile = embedded;
-            }
+        } else if (EmbeddedBundle::contains(regionCode)) {
+            d->embedded = true;
         }
     }
     initialise(*d);

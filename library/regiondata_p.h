@@ -25,8 +25,14 @@ public:
     std::unique_ptr<HolidayParserDriver> driver;
     /** Empty for a region without a file. */
     QString regionCode;
-    /** The located holiday file; empty when none was found. */
+    /** The located holiday file; empty when none was found or when it is embedded. */
     QFileInfo regionFile;
+    /**
+     * The file is the library's own resource of regionCode, which exists for
+     * the life of the process: nothing asks whether it exists, and its path
+     * is EmbeddedBundle::filePath(regionCode).
+     */
+    bool embedded = false;
 };
 
 } // namespace Festrel

@@ -80,6 +80,8 @@ struct ThinYears {
 };
 const ThinYears explainedThinYears[] = {
     {"ar_es", 1977, 1982, "the ten holidays of Ley 21.329 without Carnival, before the Malvinas holiday of 1983; 24 March, Carnival and four more holidays since 2006-2017 raise the usual count"},
+    {"bg_bg", 1978, 1978, "Orthodox Easter on 30 April puts Easter Monday on Labour Day, before 3 March (1991) and Good Friday (2010) were days off and weekend holidays got substitutes (2017)"},
+    {"bg_bg", 1989, 1989, "Orthodox Easter on 30 April puts Easter Monday on Labour Day, before 3 March (1991) and Good Friday (2010) were days off and weekend holidays got substitutes (2017)"},
     {"bh_ar", 1970, 1970, "before independence in 1971, when the file's holidays begin"},
     {"cn_zh-cn", 1970, 1999, "no Spring Festival off 1967-1979, then seven statutory days until May Day and National Day got three in 1999-2000"},
     {"cu_*", 1970, 1996, "the days off before Christmas was restored in 1997"},
@@ -96,7 +98,7 @@ const ThinYears explainedThinYears[] = {
     {"lt_lt", 1970, 1988, "the Soviet holidays, before those of Lithuania"},
     {"lv_lv", 1970, 1989, "the Soviet holidays, before the law of 1990"},
     {"na_en-gb", 1970, 1989, "before independence in 1990, when the file's holidays begin"},
-    {"ni_es", 1970, 2025, "four national holidays added from 2026 (Ley No. 1272) raise the usual count"},
+    {"ni_es", 1970, 2025, "four national holidays added from 2026 (Ley No. 1272) raise the usual count; no 19 July holiday before 1980"},
     {"pt_pt", 1971, 1971, "the nine holidays of 1952, with Corpo de Deus on 10 June"},
     {"ro_ro", 1970, 2016, "the days off before the Labour Code of 2003 and those added from 2009 (Whit Monday), 2012 and 2017; Orthodox Easter on 1 May in 2016"},
     {"rs_sr*", 1970, 2001, "the Yugoslav and Serbian republic holidays until 1990, no Statehood Day before 2002; in 1975 and 1986 Orthodox Easter falls on the Labour Day holidays"},
@@ -107,6 +109,8 @@ const ThinYears explainedThinYears[] = {
     {"ua_uk", 1970, 1991, "the eight days off of the Ukrainian SSR, before the holidays of independent Ukraine"},
     {"ua_uk", 1992, 2005, "the usual count has the days the Cabinet moved to join holidays (orders of 2002-2021 but 2005); years without a known order have the holidays only"},
     {"ua_uk", 2022, 2022, "martial law from 24 February 2022 suspends the days off (none from 2023)"},
+    {"ve_es", 1973, 1973, "eleven days off before the labour law of 2012 added Carnival and 24 and 31 December; Holy Thursday on 19 April"},
+    {"ve_es", 1984, 1984, "eleven days off before the labour law of 2012 added Carnival and 24 and 31 December; Holy Thursday on 19 April"},
 };
 
 bool listed(const ThinYears &entry, const QString &code, int year)
@@ -352,6 +356,35 @@ private Q_SLOTS:
         QTest::addRow("pt christmas eve 1979") << QStringLiteral("pt_pt") << QDate(1979, 12, 24) << false;
         QTest::addRow("pt freedom day 1974") << QStringLiteral("pt_pt") << QDate(1974, 4, 25) << false;
         QTest::addRow("mt sette giugno 1988") << QStringLiteral("mt_mt") << QDate(1988, 6, 7) << false;
+        QTest::addRow("mt independence day 1970") << QStringLiteral("mt_en-gb") << QDate(1970, 9, 21) << true;
+        QTest::addRow("mt independence day 1971") << QStringLiteral("mt_en-gb") << QDate(1971, 9, 21) << false;
+        QTest::addRow("mt independence day 1988") << QStringLiteral("mt_mt") << QDate(1988, 9, 21) << false;
+        QTest::addRow("mt independence day 1989") << QStringLiteral("mt_mt") << QDate(1989, 9, 21) << true;
+        QTest::addRow("mt victory day 1974") << QStringLiteral("mt_en-gb") << QDate(1974, 9, 8) << true;
+        QTest::addRow("mt victory day 1975") << QStringLiteral("mt_en-gb") << QDate(1975, 9, 8) << false;
+        QTest::addRow("mt victory day 1989") << QStringLiteral("mt_mt") << QDate(1989, 9, 8) << true;
+        QTest::addRow("is merchants' day 1982") << QStringLiteral("is_is") << QDate(1982, 8, 2) << false;
+        QTest::addRow("is merchants' day 1983") << QStringLiteral("is_is") << QDate(1983, 8, 1) << true;
+        QTest::addRow("gr labour day moved from sunday 2022") << QStringLiteral("gr_el") << QDate(2022, 5, 2) << true;
+        QTest::addRow("ro non-working 31 december 1990") << QStringLiteral("ro_ro") << QDate(1990, 12, 31) << true;
+        QTest::addRow("ro 31 december 1991") << QStringLiteral("ro_ro") << QDate(1991, 12, 31) << false;
+        QTest::addRow("bg liberation day 1989") << QStringLiteral("bg_bg") << QDate(1989, 3, 3) << false;
+        QTest::addRow("bg good friday 2009") << QStringLiteral("bg_bg") << QDate(2009, 4, 17) << false;
+        QTest::addRow("bg good friday 2010") << QStringLiteral("bg_bg") << QDate(2010, 4, 2) << true;
+        QTest::addRow("bg liberation day 1992") << QStringLiteral("bg_bg") << QDate(1992, 3, 3) << true;
+        QTest::addRow("by orthodox easter monday 1995") << QStringLiteral("by_be") << QDate(1995, 4, 24) << true;
+        QTest::addRow("by orthodox easter monday 1998") << QStringLiteral("by_be") << QDate(1998, 4, 20) << false;
+        QTest::addRow("ba-srp uprising day 1991") << QStringLiteral("ba-srp_sr") << QDate(1991, 7, 27) << true;
+        QTest::addRow("ba-srp uprising day 1992") << QStringLiteral("ba-srp_sr") << QDate(1992, 7, 27) << false;
+        QTest::addRow("ba-srp fighters' day 1991") << QStringLiteral("ba-srp_sr@latin") << QDate(1991, 7, 4) << true;
+        QTest::addRow("ba-srp orthodox christmas 1991") << QStringLiteral("ba-srp_sr@ijekavian") << QDate(1991, 1, 7) << false;
+        QTest::addRow("ba-srp orthodox christmas 1992") << QStringLiteral("ba-srp_sr@ijekavianlatin") << QDate(1992, 1, 7) << true;
+        QTest::addRow("ba-srp dayton day 1995") << QStringLiteral("ba-srp_sr") << QDate(1995, 11, 21) << false;
+        QTest::addRow("ba-srp dayton day 1996") << QStringLiteral("ba-srp_sr") << QDate(1996, 11, 21) << true;
+        QTest::addRow("ru moved day off 8 may 1995") << QStringLiteral("ru_ru") << QDate(1995, 5, 8) << true;
+        QTest::addRow("ru working saturday 6 may 1995") << QStringLiteral("ru_ru") << QDate(1995, 5, 6) << false;
+        QTest::addRow("ru moved day off 8 november 2002") << QStringLiteral("ru_ru") << QDate(2002, 11, 8) << true;
+        QTest::addRow("ru working sunday 10 november 2002") << QStringLiteral("ru_ru") << QDate(2002, 11, 10) << false;
         QTest::addRow("nl queen's day 1965") << QStringLiteral("nl_nl") << QDate(1965, 4, 30) << true;
         QTest::addRow("nl queen's day sunday 1950") << QStringLiteral("nl_nl") << QDate(1950, 5, 1) << true;
         QTest::addRow("de-sn tag der republik 1988") << QStringLiteral("de-sn_de") << QDate(1988, 10, 7) << true;

@@ -102,7 +102,7 @@ HolidayList HolidayParserDriver::collectWithSeasons(const QDate &from, const QDa
             if (!date.isValid() || jd < first || jd > last) {
                 continue;
             }
-            HolidayWriter::append(results, date, 1, AstroSeasons::seasonName(season), QString(), seasonalCategories,
+            HolidayWriter::append(results, recordPool, date, 1, AstroSeasons::seasonName(season), QString(), seasonalCategories,
                                   Holiday::WorkingDay);
         }
     }
@@ -117,7 +117,17 @@ HolidayList HolidayParserDriver::collectWithSeasonsOn(const QDate &date)
 
 HolidayList HolidayParserDriver::collect(const QDate &from, const QDate &to)
 {
-    results = HolidayList();
+    // When the caller has let go of the last query's list, the driver holds
+    // it alone and keeps its array for this one: the old records go, and the
+    // new ones fill the same array. Asking for a new array each time makes
+    // the allocator fold every record just released into its free lists,
+    // which costs more than the records themselves in a list of a few
+    // hundred (a name-day file's year).
+    if (results.isDetached()) {
+        results.erase(results.begin(), results.end());
+    } else {
+        results = HolidayList();
+    }
     if (from.isValid() && to.isValid()) {
         windowStart = from;
         windowEnd = to;

@@ -4,6 +4,7 @@
 
 #include "calendarsystem_p.h"
 #include "holiday.h"
+#include "holidayrecordpool_p.h"
 
 #include <QDate>
 #include <QString>
@@ -61,6 +62,8 @@ protected:
     QDate windowStart;
     QDate windowEnd;
     HolidayList results;
+    // Where the records of results are made.
+    HolidayRecordPool recordPool;
     CalendarSystem calendar;
     int currentYear = 0;
     int firstYear = 0;

@@ -58,8 +58,8 @@ Marker syntax: CALENDAR FIRST-LAST: "NAME" CATEGORY... MONTH DAY [plus|minus N]
             extra month), or COMMON/EXTRA, the month kept in a common year and
             the one kept instead in a year with an extra month (Makha Bucha
             3/4, Visakha Bucha 6/7, Asarnha Bucha 8/8-8);
-            balinese: kesanga, the 9th month, whose tilem falls from 2 to 30
-            March (the only month placed)
+            balinese: kesanga, the 9th month, by the Saka Bali intercalation
+            (the only month placed; years from 2004)
   DAY       the day of that month; the Hebrew day begins at the sunset before,
             the generated date is the daytime day; chinese and korean also
             take "last", the month's last day (12 last is New Year's Eve);
@@ -662,14 +662,25 @@ def thai_dates(month, day, first, last):
 
 # The Balinese saka calendar counts lunar days (penanggal 1-15 from the day
 # after the new moon, tilem, then pangelong 1-15, the 15th being the next
-# tilem) by the pangalantaka Eka Sungsang ke Paing, in force since 1998: 64
-# lunar days in every 63 days, so that one day in 63 (the pangunalatri)
-# holds two of them. 24 March 2020 was such a day, holding Tilem Kesanga and
-# the 1st of Kadasa (Nyepi was kept the day after). Kesanga, the 9th month,
-# is the one whose tilem falls from 2 to 30 March, which gives every Nyepi
-# (the day after Tilem Kesanga) of 2008-2026.
+# tilem) by the pangalantaka Eka Sungsang ke Paing, in force from Saka 1921
+# (1999) to Tilem Kesanga of Saka 2000 (2079) by the Paruman Sulinggih of the
+# Parisada at Besakih (25 July 1998), and assumed to go on after it: 64 lunar
+# days in every 63 days, so that one day in 63 (the pangunalatri) holds two of
+# them. 24 March 2020 was such a day, holding Tilem Kesanga and the 1st of
+# Kadasa (Nyepi was kept the day after). Every month has 30 lunar days; a
+# Saka year has 12 months, or 13 when a month is added after Jyestha or
+# Sadha (nampih sasih). The Saka Bali system of intercalation, restored by
+# the Sabha Pandita of the Parisada of Bali on 18 September 2001 for the
+# calendars from Saka 1925 (2003), adds the month in the Saka years whose
+# number leaves 0, 3, 6, 8, 11, 14 or 16 when divided by 19 (a Metonic
+# cycle: 7 months in 19 years); it gives every Nyepi from Saka 1926 (2004)
+# on, those decreed for 2015-2026 among them. Earlier years followed the
+# "berkeseimbangan" intercalation (Nyepi 2003 was in April) and, before
+# 1999, another pangalantaka, and are not generated.
 BALINESE_PANGUNALATRI = datetime.date(2020, 3, 24)
-BALINESE_KESANGA_TILEM = (datetime.date(2000, 3, 2), datetime.date(2000, 3, 30))
+BALINESE_ANCHOR_YEAR = 2020  # the Tilem Kesanga of BALINESE_PANGUNALATRI is lunar day 0
+BALINESE_NAMPIH_YEARS = (0, 3, 6, 8, 11, 14, 16)  # Saka year modulo 19
+BALINESE_FIRST_YEAR = 2004
 
 
 def balinese_lunar_days(date):
@@ -678,23 +689,35 @@ def balinese_lunar_days(date):
     return (64 * cycle, 64 * cycle + 1) if day == 0 else (64 * cycle + day + 1,)
 
 
+def balinese_months(saka):
+    """The months (12 or 13) of a Saka year, from Nyepi to Tilem Kesanga."""
+    return 13 if saka % 19 in BALINESE_NAMPIH_YEARS else 12
+
+
+def balinese_kesanga_tilem(year):
+    """The lunar day (counted from Tilem Kesanga 2020 as 0) of the Tilem
+    Kesanga of a Gregorian year, which ends the Saka year year - 79."""
+    months = 0
+    for end in range(BALINESE_ANCHOR_YEAR + 1, year + 1):
+        months += balinese_months(end - 79)
+    for end in range(year + 1, BALINESE_ANCHOR_YEAR + 1):
+        months -= balinese_months(end - 79)
+    return 30 * months
+
+
 def balinese_dates(month, day, first, last):
     if month != 'kesanga':
         raise ValueError(f'only the month kesanga is placed in the balinese calendar, not {month!r}')
     if not 1 <= day <= 30:
         raise ValueError(f'balinese lunar day {day} is not 1-30')
-    low, high = BALINESE_KESANGA_TILEM
-    for year in range(first - 1, last + 2):
-        # Lunar day 0 mod 30 is a tilem; find the one in the Kesanga window.
-        date = low.replace(year=year)
-        while date <= high.replace(year=year) and not any(n % 30 == 0 for n in balinese_lunar_days(date)):
-            date += datetime.timedelta(days=1)
-        if date > high.replace(year=year):
-            raise ValueError(f'no Tilem Kesanga found in {year}')
-        tilem = max(n for n in balinese_lunar_days(date) if n % 30 == 0)
-        # The day that holds lunar day `day` of Kesanga (30 is its tilem).
-        wanted = tilem - 30 + day
-        target = date - datetime.timedelta(days=31)
+    if first < BALINESE_FIRST_YEAR:
+        raise ValueError(f'the balinese intercalation is generated from {BALINESE_FIRST_YEAR}, not {first}')
+    for year in range(first, last + 1):
+        # The day that holds lunar day `day` of Kesanga (30 is its tilem):
+        # 64 lunar days in 63 days, so the day is found from an estimate.
+        wanted = balinese_kesanga_tilem(year) - 30 + day
+        cycle, rest = divmod(wanted, 64)
+        target = BALINESE_PANGUNALATRI + datetime.timedelta(days=63 * cycle + rest - 2)
         while wanted not in balinese_lunar_days(target):
             target += datetime.timedelta(days=1)
         yield target

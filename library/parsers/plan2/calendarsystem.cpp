@@ -560,6 +560,16 @@ bool CalendarSystem::isValid(const QDate &date) const
 QDate CalendarSystem::date(int year, int month, int day) const
 {
     const KindInfo &info = infoFor(d->kind);
+    if (info.family == Family::Gregorian && year >= 1 && year <= latestYear && month >= 1 && month <= 12 && day >= 1) {
+        // The common case of every pass, without the general checks: years
+        // of our era need no astronomical numbering and no floored division.
+        static constexpr int monthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+        if (day > monthDays[month - 1] + (month == 2 && leap ? 1 : 0)) {
+            return QDate();
+        }
+        return QDate::fromJulianDay(gregorianToJulianDay(year, month, day));
+    }
     if (info.family == Family::Hebrew || info.family == Family::Jalali) {
         // The year's bounds once, for the validity test and the day number.
         if (!acceptsYear(info, year) || month < 1 || month > monthCount(info, year) || day < 1) {

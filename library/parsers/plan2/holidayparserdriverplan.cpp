@@ -291,6 +291,16 @@ void HolidayParserDriverPlan::execute(const PlanProgram &program, const PlanInst
         addDateEvent(pop(), condition, length);
         break;
     }
+    case PlanOp::AddEasterDay:
+        addEasterEvent(operand % 2048 - 1024, 1, operand / 2048);
+        break;
+    case PlanOp::AddPaschaDay:
+        addPaschaEvent(operand % 2048 - 1024, 1, operand / 2048);
+        break;
+    case PlanOp::AddMonthDay:
+        setDateFields(anyValue, adjustMonth(operand / 32), operand % 32, false);
+        addDateEvent(0, 0, 1);
+        break;
     case PlanOp::AddWeekdayInJanuary: {
         const int length = pop();
         addWeekdayInMonthEvent(1, operand, 1, pop(), length);
@@ -825,6 +835,8 @@ void HolidayParserDriverPlan::evaluate()
     keptDays.clear();
     const qint64 windowFirst = windowStart.toJulianDay();
     const qint64 windowLast = windowEnd.toJulianDay();
+    windowFirstDay = windowFirst;
+    windowLastDay = windowLast;
     for (const QString &name : qAsConst(fileCalendars)) {
         calendarName = name;
         useCalendar(calendarKindFromName(name));
@@ -902,7 +914,11 @@ void HolidayParserDriverPlan::addEventDay(int jd, int shift, int duration)
     // written year gives days only in the pass of its year, so what a pass
     // finds is of its own year.
     if (std::size_t(eventName) >= passEvents.size()) {
-        passEvents.resize(std::size_t(eventName) + 1, noPassEvent);
+        // Every name of the program at once: a compiled file knows them all,
+        // and a literal parse adds them as it reads.
+        const std::size_t names = std::size_t(std::max(currentProgram->strings.size(), eventName + 1));
+        passEvents.resize(names, noPassEvent);
+        namedInPass.reserve(names);
     }
     if (passEvents[std::size_t(eventName)] == noPassEvent) {
         passEvents[std::size_t(eventName)] = start;
@@ -913,7 +929,7 @@ void HolidayParserDriverPlan::addEventDay(int jd, int shift, int duration)
 
 void HolidayParserDriverPlan::addHoliday(const QDate &start, int jd, int duration)
 {
-    if (start > windowEnd || start.addDays(qint64(duration) - 1) < windowStart) {
+    if (jd > windowLastDay || qint64(jd) + duration - 1 < windowFirstDay) {
         return;
     }
     // One occurrence per rule and day, whichever passes give it. Any rule may
@@ -935,7 +951,7 @@ void HolidayParserDriverPlan::addHoliday(const QDate &start, int jd, int duratio
     }
     const QStringList &categories = compiledRule ? compiledRule->categories : categoryLists.at(ruleCategories);
     const Holiday::DayType dayType = compiledRule ? compiledRule->dayType : ruleDayType;
-    HolidayWriter::append(results, start, duration, name, name, categories, dayType);
+    HolidayWriter::appendNamed(results, recordPool, start, duration, name, categories, dayType);
 }
 
 
@@ -1040,6 +1056,14 @@ void HolidayParserDriverPlan::forEachAnchor(Function function)
     if (eventYearExplicit && currentYear != year) {
         return;
     }
+    if (eventMonth > 0 && eventMonth != lastValue && eventDay > 0 && eventDay != lastValue) {
+        // One written day, the form of most rules: no month or day to count.
+        const QDate date = calendar.date(year, eventMonth, eventDay);
+        if (date.isValid()) {
+            function(year, eventMonth, eventDay, dayNumber(date));
+        }
+        return;
+    }
     const int monthCount = calendar.monthsInYear(year);
     int firstMonth = eventMonth;
     int lastMonth = eventMonth;
@@ -1105,14 +1129,20 @@ void HolidayParserDriverPlan::addDateEvent(int offset, int condition, int durati
             checkDateFields(eventMonth, eventDay);
         }
     }
-    forEachAnchor([&](int year, int month, int day, int jd) {
-        addEventDay(add(jd, offset), shiftDays(year, month, day, condition), duration);
+    forEachAnchor([&](int, int, int, int jd) {
+        addEventDay(add(jd, offset), shiftDays(jd, condition), duration);
     });
 }
 
-int HolidayParserDriverPlan::shiftDays(int year, int month, int day, int condition) const
+int HolidayParserDriverPlan::shiftDays(int jd, int condition) const
 {
-    return PlanDates::shiftOf(calendar.dayOfWeek(year, month, day), condition);
+    // Without trigger weekdays (the low byte) no day moves. Otherwise the
+    // anchor is a day the calendar accepted, so its weekday is that of its
+    // day number.
+    if ((condition & 0xff) == 0) {
+        return 0;
+    }
+    return PlanDates::shiftOf(calendar.dayOfWeek(QDate::fromJulianDay(jd)), condition);
 }
 
 void HolidayParserDriverPlan::addRelativeWeekdayEvent(int occurrence, int weekday, int offset, int duration)

@@ -124,7 +124,7 @@ private:
     int sharedCategories();
     QDate easterDate(int year);
     QDate paschaDate(int year);
-    int shiftDays(int year, int month, int day, int condition) const;
+    int shiftDays(int jd, int condition) const;
     // For the checker: records a rule whose @p month and @p day (either may
     // be a wildcard) name no date of the working calendar in any year.
     void checkDateFields(int month, int day);
@@ -179,6 +179,9 @@ private:
     // The days kept in this query of the rules that may give one twice, by
     // rule and day, so that each is returned once.
     QSet<quint64> keptDays;
+    // The query's window as day numbers, for the test of every holiday.
+    qint64 windowFirstDay = 0;
+    qint64 windowLastDay = -1;
     bool ruleMayRepeat = false;
 
     // The first day each name has had in the current pass, in or out of the

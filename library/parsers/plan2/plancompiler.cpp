@@ -118,7 +118,80 @@ void PlanCompiler::put(PlanOp op, int operand)
     built.stackDepth = std::max(built.stackDepth, stackSize);
     if (op == PlanOp::SetCalendar) {
         foldRuleHead();
+    } else if (op == PlanOp::AddDate) {
+        foldMonthDay();
+    } else if (op == PlanOp::AddEaster || op == PlanOp::AddPascha) {
+        foldEasterDay();
     }
+}
+
+// "on easter minus 2 days": the offset and the length of one day join the
+// rule form in one instruction.
+void PlanCompiler::foldEasterDay()
+{
+    auto &code = built.code;
+    const std::size_t n = code.size();
+    if (n < 3) {
+        return;
+    }
+    const PlanInstruction last = code[n - 1];
+    if (code[n - 2].op != PlanOp::Push || int(code[n - 2].operand) != 1) {
+        return;
+    }
+    std::size_t first = n - 3;
+    int offset;
+    if (code[n - 3].op == PlanOp::Negate && n >= 4 && code[n - 4].op == PlanOp::Push) {
+        first = n - 4;
+        offset = -int(code[n - 4].operand);
+    } else if (code[n - 3].op == PlanOp::Push) {
+        offset = int(code[n - 3].operand);
+    } else {
+        return;
+    }
+    const int place = last.operand;
+    if (offset < -1023 || offset > 1023 || place < 0 || place >= (1 << 20)) {
+        return;
+    }
+    code.resize(first);
+    const PlanOp folded = last.op == PlanOp::AddEaster ? PlanOp::AddEasterDay : PlanOp::AddPaschaDay;
+    code.push_back(PlanInstruction{folded, place * 2048 + offset + 1024});
+}
+
+// "on january 6", "on 6.1.": a written month and day with nothing added, the
+// form of most rules and of every line of a name-day list, becomes one
+// instruction instead of seven.
+void PlanCompiler::foldMonthDay()
+{
+    auto &code = built.code;
+    const std::size_t n = code.size();
+    if (n < 7) {
+        return;
+    }
+    const PlanInstruction *tail = code.data() + n - 7;
+    const auto isPush = [](const PlanInstruction &instruction, int value) {
+        return instruction.op == PlanOp::Push && int(instruction.operand) == value;
+    };
+    if (!isPush(tail[3], 0) || !isPush(tail[4], 0) || !isPush(tail[5], 1)) {
+        return;
+    }
+    int month;
+    int day;
+    if (tail[0].op == PlanOp::PushAdjustedMonth && tail[1].op == PlanOp::Push && tail[2].op == PlanOp::SetDateMD) {
+        month = tail[0].operand;
+        day = tail[1].operand;
+    } else if (tail[0].op == PlanOp::Push && tail[1].op == PlanOp::PushAdjustedMonth && tail[2].op == PlanOp::SetDateDM) {
+        day = tail[0].operand;
+        month = tail[1].operand;
+    } else {
+        return;
+    }
+    // Months as written run to 14 (Adar I and II); anything else, the markers
+    // of "any" and "last" among it, keeps the general instructions.
+    if (month < 1 || month > 14 || day < 1 || day > 31) {
+        return;
+    }
+    code.resize(n - 7);
+    code.push_back(PlanInstruction{PlanOp::AddMonthDay, month * 32 + day});
 }
 
 // A rule's name, categories and calendar are the same in every pass: the

@@ -81,6 +81,8 @@ private:
     int placeOf(std::size_t token);
     int stackEffect(PlanOp op) const;
     void foldRuleHead();
+    void foldMonthDay();
+    void foldEasterDay();
 
     QByteArray fileContents;
     std::string narrowPath;

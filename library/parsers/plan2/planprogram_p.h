@@ -84,6 +84,16 @@ enum class PlanOp : quint8 {
     AddNthWeekdayInJanuary, ///< pops occurrence, offset, length; operand: weekday
     AddWeekdayInMonth, ///< pops occurrence, month, offset, length; operand: weekday
     AddRelativeWeekday, ///< pops occurrence, offset, length; operand: weekday
+    // The commonest rule as the compiler folds it: one written month and day,
+    // no offset, shift or length. Operand: month * 32 + day; the month is
+    // adjusted when the instruction runs. Stands for PushAdjustedMonth, Push,
+    // SetDateMD, Push 0, Push 0, Push 1, AddDate.
+    AddMonthDay,
+    // "on easter plus 39 days" and the like, folded the same way: a written
+    // offset and no length. Operand: place index * 2048 + offset + 1024.
+    // Stand for Push offset (Negate), Push 1, AddEaster / AddPascha.
+    AddEasterDay,
+    AddPaschaDay,
     // A lexical or syntax error; operand: report index.
     Report,
 };

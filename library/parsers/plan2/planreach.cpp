@@ -1293,6 +1293,61 @@ void Analyser::analyseSegment(PlanSegment &segment, int name)
         return moved;
     };
 
+    // "SetDateDM" / "SetDateMD": the rule's month and day, popped.
+    const auto setMonthDay = [&](bool dayFirst) {
+        const Value first = pop();
+        const Value second = pop();
+        fields = Fields();
+        fields.set = true;
+        fields.month = dayFirst ? first : second;
+        fields.day = dayFirst ? second : first;
+    };
+    // "AddEaster" / "AddPascha": the offset and the length, popped.
+    const auto addEaster = [&](bool western) {
+        const Value length = pop();
+        const Value offset = pop();
+        const bool misused = western ? !gregorian : !gregorian && !julian;
+        if (misused) {
+            segment.alwaysRun = true;
+            finishRule(summary, Value(), length);
+        } else {
+            finishRule(summary, addDays(western ? easter() : pascha(), offset), length);
+        }
+    };
+    const auto addDate = [&]() {
+        const Value length = pop();
+        const Value condition = pop();
+        const Value offset = pop();
+        bool multiple = true;
+        const Value days = anchors(fields, multiple);
+        summary.multipleAnchors = multiple;
+        Value starts = addDays(days, offset);
+        const bool noShift = condition.pieces.size() == 1 && isFixed(condition.pieces.front())
+            && ((condition.pieces.front().lo & 0xff) == 0 || (condition.pieces.front().lo >> 8) == 0);
+        if (!noShift) {
+            summary.shifts = true;
+            // The farthest a trigger weekday moves to its target (shiftDays in the driver).
+            qint64 farthest = 6;
+            if (condition.pieces.size() == 1 && isFixed(condition.pieces.front())) {
+                const qint64 mask = condition.pieces.front().lo;
+                farthest = 0;
+                for (int weekday = 1; weekday <= 7; ++weekday) {
+                    farthest = std::max<qint64>(farthest, PlanDates::shiftOf(weekday, int(mask)));
+                }
+            }
+            starts = addDays(starts, Value{{numberPiece(yearLow, yearHigh, 0, farthest, false)}, false});
+            // A shift keeps the days the same in every pass.
+            for (Piece &piece : starts.pieces) {
+                piece.invariant = piece.kind == Kind::Number;
+            }
+            const Value unshifted = addDays(days, offset);
+            for (std::size_t p = 0; p < starts.pieces.size() && p < unshifted.pieces.size(); ++p) {
+                starts.pieces[p].invariant = starts.pieces[p].invariant && unshifted.pieces[p].invariant;
+            }
+        }
+        finishRule(summary, starts, length);
+    };
+
     for (int k = segment.begin; k < segment.end; ++k) {
         const PlanInstruction &instruction = code[k];
         const int operand = instruction.operand;
@@ -1462,15 +1517,9 @@ void Analyser::analyseSegment(PlanSegment &segment, int name)
             break;
         }
         case PlanOp::SetDateDM:
-        case PlanOp::SetDateMD: {
-            const Value first = pop();
-            const Value second = pop();
-            fields = Fields();
-            fields.set = true;
-            fields.month = instruction.op == PlanOp::SetDateDM ? first : second;
-            fields.day = instruction.op == PlanOp::SetDateDM ? second : first;
+        case PlanOp::SetDateMD:
+            setMonthDay(instruction.op == PlanOp::SetDateDM);
             break;
-        }
         case PlanOp::SetDateDMY:
         case PlanOp::SetDateMDY:
         case PlanOp::SetDateDY: {
@@ -1499,52 +1548,27 @@ void Analyser::analyseSegment(PlanSegment &segment, int name)
             fields.dayNumber = pop();
             break;
         case PlanOp::AddEaster:
-        case PlanOp::AddPascha: {
-            const Value length = pop();
-            const Value offset = pop();
-            const bool misused = instruction.op == PlanOp::AddEaster ? !gregorian : !gregorian && !julian;
-            if (misused) {
-                segment.alwaysRun = true;
-                finishRule(summary, Value(), length);
-            } else {
-                finishRule(summary, addDays(instruction.op == PlanOp::AddEaster ? easter() : pascha(), offset), length);
-            }
+        case PlanOp::AddPascha:
+            addEaster(instruction.op == PlanOp::AddEaster);
             break;
-        }
-        case PlanOp::AddDate: {
-            const Value length = pop();
-            const Value condition = pop();
-            const Value offset = pop();
-            bool multiple = true;
-            const Value days = anchors(fields, multiple);
-            summary.multipleAnchors = multiple;
-            Value starts = addDays(days, offset);
-            const bool noShift = condition.pieces.size() == 1 && isFixed(condition.pieces.front())
-                && ((condition.pieces.front().lo & 0xff) == 0 || (condition.pieces.front().lo >> 8) == 0);
-            if (!noShift) {
-                summary.shifts = true;
-                // The farthest a trigger weekday moves to its target (shiftDays in the driver).
-                qint64 farthest = 6;
-                if (condition.pieces.size() == 1 && isFixed(condition.pieces.front())) {
-                    const qint64 mask = condition.pieces.front().lo;
-                    farthest = 0;
-                    for (int weekday = 1; weekday <= 7; ++weekday) {
-                        farthest = std::max<qint64>(farthest, PlanDates::shiftOf(weekday, int(mask)));
-                    }
-                }
-                starts = addDays(starts, Value{{numberPiece(yearLow, yearHigh, 0, farthest, false)}, false});
-                // A shift keeps the days the same in every pass.
-                for (Piece &piece : starts.pieces) {
-                    piece.invariant = piece.kind == Kind::Number;
-                }
-                const Value unshifted = addDays(days, offset);
-                for (std::size_t p = 0; p < starts.pieces.size() && p < unshifted.pieces.size(); ++p) {
-                    starts.pieces[p].invariant = starts.pieces[p].invariant && unshifted.pieces[p].invariant;
-                }
-            }
-            finishRule(summary, starts, length);
+        case PlanOp::AddEasterDay:
+        case PlanOp::AddPaschaDay:
+            push(number(operand % 2048 - 1024));
+            push(number(1));
+            addEaster(instruction.op == PlanOp::AddEasterDay);
             break;
-        }
+        case PlanOp::AddDate:
+            addDate();
+            break;
+        case PlanOp::AddMonthDay:
+            push(adjusted(number(operand / 32)));
+            push(number(operand % 32));
+            setMonthDay(false);
+            push(number(0));
+            push(number(0));
+            push(number(1));
+            addDate();
+            break;
         case PlanOp::AddWeekdayInJanuary: {
             const Value length = pop();
             const Value offset = pop();
