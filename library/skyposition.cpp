@@ -137,7 +137,12 @@ Nutation SkyPosition::nutation(double jde)
     return {dPsi, dEps, eps0 + dEps, eps.sin, eps.cos};
 }
 
-SunMotion SkyPosition::sunMotion(double jde, const Nutation &nutation)
+namespace
+{
+// The sun's position of Meeus ch. 25, and with @p Rates the rates of
+// sunMotion(), which sun() leaves out.
+template<bool Rates>
+SunMotion solarPosition(double jde, const Nutation &nutation)
 {
     constexpr double daysPerCentury = 36525;
     const double t = (jde - j2000) / daysPerCentury;
@@ -177,7 +182,8 @@ SunMotion SkyPosition::sunMotion(double jde, const Nutation &nutation)
     const SinCos sc = sinCos(pc);
     const SinCos sd = sinCos(pd);
     const SinCos se = sinCos(pe);
-    const double perturbation = 0.00134 * sa.cos + 0.00154 * sb.cos + 0.00200 * sc.cos + 0.00179 * sd.sin + 0.00178 * se.sin;
+    const double perturbation =
+        0.00134 * sa.cos + 0.00154 * sb.cos + 0.00200 * sc.cos + 0.00179 * sd.sin + 0.00178 * se.sin;
     const double radiusPerturbation = 0.00000543 * sa.sin + 0.00001575 * sb.sin + 0.00001627 * sc.sin
         + 0.00003076 * sd.cos + 0.00000927 * sinCos(ph).sin;
     const double trueLongitude = l0 + centre + perturbation;
@@ -187,38 +193,46 @@ SunMotion SkyPosition::sunMotion(double jde, const Nutation &nutation)
     // Apparent: nutation, and the annual aberration of ch. 25, -20.4898" / R.
     const double longitude = trueLongitude + nutation.longitude - 20.4898 / 3600 / radiusAu;
 
-    // The rates, per day, from the derivatives of each periodic term; the
-    // slow changes of the coefficients, of the eccentricity, the nutation
-    // and the aberration move the longitude by less than 0.01" in a day.
-    auto radiansPerDay = [](double degreesPerCentury) { return degreesPerCentury / daysPerCentury * degree; };
-    const double mRate = radiansPerDay(35999.05029);
-    const double centreRate = (c1 * m1.cos + 2 * c2 * cos2m + 3 * c3 * cos3m) * mRate;
-    const double centreAcceleration = -(c1 * m1.sin + 4 * c2 * sin2m + 9 * c3 * sin3m) * mRate * mRate;
-    const double wa = radiansPerDay(rateA);
-    const double wb = radiansPerDay(rateB);
-    const double wc = radiansPerDay(rateC);
-    const double wd = radiansPerDay(rateD);
-    const double we = radiansPerDay(rateE);
-    const double perturbationRate =
-        -0.00134 * wa * sa.sin - 0.00154 * wb * sb.sin - 0.00200 * wc * sc.sin + 0.00179 * wd * sd.cos + 0.00178 * we * se.cos;
-    const double perturbationAcceleration = -0.00134 * wa * wa * sa.cos - 0.00154 * wb * wb * sb.cos
-        - 0.00200 * wc * wc * sc.cos - 0.00179 * wd * wd * sd.sin - 0.00178 * we * we * se.sin;
-    // The true anomaly ν = M + C moves at M' + C'; r = p / (1 + e cos ν)
-    // at r² e sin ν ν' / p (the perturbations' share is below 1e-7 AU a day).
-    const double nuRate = mRate + centreRate * degree;
-    const double radiusRate = radiusAu * radiusAu * e * nu.sin * nuRate / semiLatusRectum;
-
     SunMotion motion;
     motion.position = {longitude, 0, radiusAu * auKm / earthRadiusKm};
-    motion.longitudeRate = (36000.76983 + 2 * 0.0003032 * t) / daysPerCentury + centreRate + perturbationRate;
-    motion.longitudeAcceleration = centreAcceleration + perturbationAcceleration;
-    motion.distanceRate = radiusRate * auKm / earthRadiusKm;
+    if constexpr (Rates) {
+        // The rates, per day, from the derivatives of each periodic term; the
+        // slow changes of the coefficients, of the eccentricity, the nutation
+        // and the aberration move the longitude by less than 0.01" in a day.
+        auto radiansPerDay = [](double degreesPerCentury) { return degreesPerCentury / daysPerCentury * degree; };
+        const double mRate = radiansPerDay(35999.05029);
+        const double centreRate = (c1 * m1.cos + 2 * c2 * cos2m + 3 * c3 * cos3m) * mRate;
+        const double centreAcceleration = -(c1 * m1.sin + 4 * c2 * sin2m + 9 * c3 * sin3m) * mRate * mRate;
+        const double wa = radiansPerDay(rateA);
+        const double wb = radiansPerDay(rateB);
+        const double wc = radiansPerDay(rateC);
+        const double wd = radiansPerDay(rateD);
+        const double we = radiansPerDay(rateE);
+        const double perturbationRate = -0.00134 * wa * sa.sin - 0.00154 * wb * sb.sin - 0.00200 * wc * sc.sin
+            + 0.00179 * wd * sd.cos + 0.00178 * we * se.cos;
+        const double perturbationAcceleration = -0.00134 * wa * wa * sa.cos - 0.00154 * wb * wb * sb.cos
+            - 0.00200 * wc * wc * sc.cos - 0.00179 * wd * wd * sd.sin - 0.00178 * we * we * se.sin;
+        // The true anomaly ν = M + C moves at M' + C'; r = p / (1 + e cos ν)
+        // at r² e sin ν ν' / p. (The perturbations move it by up to 7e-6 AU a
+        // day, left out: 1e-5 of the distance in half a day.)
+        const double nuRate = mRate + centreRate * degree;
+        const double radiusRate = radiusAu * radiusAu * e * nu.sin * nuRate / semiLatusRectum;
+        motion.longitudeRate = (36000.76983 + 2 * 0.0003032 * t) / daysPerCentury + centreRate + perturbationRate;
+        motion.longitudeAcceleration = centreAcceleration + perturbationAcceleration;
+        motion.distanceRate = radiusRate * auKm / earthRadiusKm;
+    }
     return motion;
+}
+} // namespace
+
+SunMotion SkyPosition::sunMotion(double jde, const Nutation &nutation)
+{
+    return solarPosition<true>(jde, nutation);
 }
 
 Ecliptic SkyPosition::sun(double jde, const Nutation &nutation)
 {
-    return sunMotion(jde, nutation).position;
+    return solarPosition<false>(jde, nutation).position;
 }
 
 Ecliptic SkyPosition::moon(double jde, const Nutation &nutation)

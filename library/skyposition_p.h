@@ -56,9 +56,9 @@ Ecliptic sun(double jde, const Nutation &nutation);
 // the distance (dt in days).
 struct SunMotion {
     Ecliptic position;
-    double longitudeRate; // degrees a day
-    double longitudeAcceleration; // degrees a day²
-    double distanceRate; // earth radii a day
+    double longitudeRate = 0; // degrees a day
+    double longitudeAcceleration = 0; // degrees a day²
+    double distanceRate = 0; // earth radii a day
 };
 SunMotion sunMotion(double jde, const Nutation &nutation);
 
