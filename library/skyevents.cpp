@@ -433,16 +433,8 @@ bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3
         double distance;
     };
     auto at = [&](double t) {
-        const Vector g = track.at(t);
-        const SinCos s = sinCos(frame.sidereal(t) * degree);
-        Place p;
-        p.x = g.x * s.cos + g.y * s.sin - o.rhoCos;
-        p.y = -g.x * s.sin + g.y * s.cos;
-        p.z = g.z - o.rhoSin;
-        const double horizontal2 = p.x * p.x + p.y * p.y;
-        p.inverseHorizontal = 1 / std::sqrt(horizontal2);
-        p.distance = std::sqrt(horizontal2 + p.z * p.z);
-        return p;
+        const Topocentric p = topocentric(track.at(t), o, frame.sidereal(t));
+        return Place{p.x, p.y, p.z, 1 / std::sqrt(p.x * p.x + p.y * p.y), p.distance};
     };
     // The step to the hour angle with sine @p sinB and cosine @p cosB, in
     // days, from the angle between it and the place's: near zero, where

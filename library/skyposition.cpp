@@ -337,20 +337,6 @@ Observer SkyPosition::observer(double latitude, double longitude, double height)
     return o;
 }
 
-Topocentric SkyPosition::topocentric(const Vector &g, const Observer &o, double localSidereal)
-{
-    const SinCos s = sinCos(localSidereal * degree);
-    // Rotate into the meridian frame, then take away the observer's offset
-    // from the earth's centre, which lies in the meridian plane.
-    Topocentric t;
-    t.x = g.x * s.cos + g.y * s.sin - o.rhoCos;
-    t.y = -g.x * s.sin + g.y * s.cos;
-    t.z = g.z - o.rhoSin;
-    t.distance = std::sqrt(t.x * t.x + t.y * t.y + t.z * t.z);
-    t.sinAltitude = (t.x * o.cosLatitude + t.z * o.sinLatitude) / t.distance;
-    return t;
-}
-
 Horizontal SkyPosition::horizontal(const Vector &g, const Observer &o, double localSidereal)
 {
     const Topocentric t = topocentric(g, o, localSidereal);

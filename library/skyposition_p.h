@@ -2,6 +2,10 @@
 #ifndef FESTREL_SKYPOSITION_P_H
 #define FESTREL_SKYPOSITION_P_H
 
+#include "sincos_p.h"
+
+#include <cmath>
+
 namespace Festrel
 {
 /*
@@ -97,7 +101,22 @@ struct Topocentric {
     double distance;
     double sinAltitude;
 };
-Topocentric topocentric(const Vector &geocentric, const Observer &observer, double localSidereal);
+// Inline: the searches evaluate it some ten times an event and use only
+// part of it.
+inline Topocentric topocentric(const Vector &g, const Observer &o, double localSidereal)
+{
+    constexpr double radiansPerDegree = 3.141592653589793 / 180;
+    const SinCos s = sinCos(localSidereal * radiansPerDegree);
+    // Rotate into the meridian frame, then take away the observer's offset
+    // from the earth's centre, which lies in the meridian plane.
+    Topocentric t;
+    t.x = g.x * s.cos + g.y * s.sin - o.rhoCos;
+    t.y = -g.x * s.sin + g.y * s.cos;
+    t.z = g.z - o.rhoSin;
+    t.distance = std::sqrt(t.x * t.x + t.y * t.y + t.z * t.z);
+    t.sinAltitude = (t.x * o.cosLatitude + t.z * o.sinLatitude) / t.distance;
+    return t;
+}
 
 // Topocentric horizontal coordinates of a geocentric equatorial vector of
 // date at local sidereal angle @p localSidereal (degrees; Greenwich sidereal
