@@ -84,6 +84,19 @@ static void BM_SkyEvents_construct(benchmark::State &state)
 }
 BENCHMARK(BM_SkyEvents_construct);
 
+// The sun's state of the day alone, as the sky command and the QML type ask
+// for it beside the events.
+static void BM_SkyEvents_sunState(benchmark::State &state)
+{
+    const QTimeZone zone("Europe/Berlin");
+    const QDate date(2024, 6, 21);
+    const SkyEvents sky(berlinLatitude, berlinLongitude, date, zone);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sky.sunState());
+    }
+}
+BENCHMARK(BM_SkyEvents_sunState);
+
 // The sun's position at an instant.
 static void BM_SkyEvents_sunPosition(benchmark::State &state)
 {

@@ -2,6 +2,7 @@
 #include "skyevents.h"
 #include "skyevents_p.h"
 #include "skyposition_p.h"
+#include "sincos_p.h"
 
 #include <QVarLengthArray>
 
@@ -32,6 +33,21 @@ constexpr double twilightAltitudes[3] = {-6, -12, -18};
 // km): the sine of its semi-diameter at a distance of one earth radius.
 constexpr double moonRadius = 1738.1 / 6378.14;
 
+// arccos x, radians, to 2e-8 (Abramowitz and Stegun, Handbook of
+// Mathematical Functions, 4.4.46): a first guess of an hour angle needs no
+// more, and it costs a fraction of std::acos().
+double roughAcos(double x)
+{
+    const double a = std::abs(x);
+    const double p = 1.5707963050
+        + a * (-0.2145988016
+               + a * (0.0889789874
+                      + a * (-0.0501743046
+                             + a * (0.0308918810 + a * (-0.0170881256 + a * (0.0066700901 - a * 0.0012624911))))));
+    const double r = std::sqrt(1 - a) * p;
+    return x < 0 ? pi - r : r;
+}
+
 // Dip of the horizon for an eye @p height metres above the ground, degrees:
 // 1.76' per square root of metres, the sea horizon of the nautical almanacs
 // (terrestrial refraction included).
@@ -40,7 +56,8 @@ double horizonDip(double height)
     return height > 0 ? 1.76 / 60 * std::sqrt(height) : 0;
 }
 
-// A body's geocentric position through one day, from a few exact positions:
+// A body's geocentric position through one day, from a few exact positions
+// (equatorial vectors of date that @p position gives for a TT Julian Day):
 // polynomial interpolation on equally spaced nodes, in Newton's forward
 // difference form (no division at evaluation). The moon's position is a sum
 // of terms with periods of 13.6 days and more, so five nodes over a day
@@ -50,12 +67,12 @@ class Track
 {
 public:
     template<typename Position>
-    Track(double jd0, double days, double deltaTDays, const Nutation &nutation, Position position)
+    Track(double jd0, double days, double deltaTDays, Position position)
         : m_inverseStep((Nodes - 1) / days)
     {
         const double step = days / (Nodes - 1);
         for (int i = 0; i < Nodes; ++i) {
-            m_coefficients[i] = equatorial(position(jd0 + i * step + deltaTDays, nutation), nutation);
+            m_coefficients[i] = position(jd0 + i * step + deltaTDays);
         }
         // Forward differences in place, each divided by k!: c[k] = Δ^k f(0) / k!.
         for (int k = 1; k < Nodes; ++k) {
@@ -80,6 +97,24 @@ public:
             v.z = m_coefficients[k].z + factor * v.z;
         }
         return v;
+    }
+
+    // The position's rate of change, per day, @p t days after the day's start.
+    Vector rate(double t) const
+    {
+        const double p = t * m_inverseStep;
+        Vector v = m_coefficients[Nodes - 1];
+        Vector dv{0, 0, 0};
+        for (int k = Nodes - 2; k >= 0; --k) {
+            const double factor = p - k;
+            dv.x = v.x + factor * dv.x;
+            dv.y = v.y + factor * dv.y;
+            dv.z = v.z + factor * dv.z;
+            v.x = m_coefficients[k].x + factor * v.x;
+            v.y = m_coefficients[k].y + factor * v.y;
+            v.z = m_coefficients[k].z + factor * v.z;
+        }
+        return {dv.x * m_inverseStep, dv.y * m_inverseStep, dv.z * m_inverseStep};
     }
 
 private:
@@ -272,7 +307,9 @@ struct DayFrame {
 
     qint64 msecs(const SkyEventsData &d, double t) const
     {
-        return d.startMSecs + std::llround(t * msecsPerDay);
+        // Rounded half up (std::llround() costs more, and the day's times
+        // lie well inside the range of a double's integers).
+        return d.startMSecs + static_cast<qint64>(std::floor(t * msecsPerDay + 0.5));
     }
 
     // Keeps an event when its instant, to the millisecond, lies in the day.
@@ -362,55 +399,89 @@ namespace
 // The sun's events of an ordinary day, where each of its four altitudes is
 // either crossed twice in every solar day, well away from grazing, or not at
 // all: from the hour angles at which the sun reaches them (Meeus ch. 15),
-// without sampling the day. Each event is iterated from a guess by
-// t += (H0 - H(t)) / 360 degrees a day, where H(t) is the sun's topocentric
-// hour angle and H0 the one of the event's altitude at its declination
-// then; the declination changes little while t moves, so two steps take a
-// guess within minutes to the millisecond. Returns false, and leaves @p day
-// alone, where any altitude is within reach of grazing or an iteration does
-// not settle: the sampled search of sunDay() takes over there.
-bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3> &track, SkyDay *day)
+// without sampling the day. Each event is first predicted from the sun's
+// geocentric track at the transit next to it: the hour angle H0 of the
+// event's altitude at the declination then, less the parallax, and how fast
+// H0 and the hour angle itself change, for t - transit = H0 / (rate of H
+// less rate of H0). That lands within a second or so of the event; one step
+// of t += (H0 - H(t)) / 360 degrees a day, where H(t) is the sun's
+// topocentric hour angle and H0 the one of the event's altitude at its
+// topocentric declination then, checks it and takes it to the millisecond.
+// A step of a second or more is followed by another. The events are stepped
+// side by side, each step of all of them before the next: one event's step
+// is a chain of a sine, square roots and a division that waits on itself,
+// and the processor overlaps the chains of the others. Returns false, and
+// leaves @p day alone, where any altitude is within reach of grazing or an
+// iteration does not settle: the sampled search of sunDay() takes over there.
+// Without @p withEvents only whether the sun stays above or below each
+// altitude is found, which the first steps tell.
+bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3> &track, bool withEvents,
+                    SkyDay *day)
 {
     const Observer &o = frame.place;
     if (std::abs(d.latitude) > 85) {
         return false;
     }
-    // The sun's topocentric hour angle (as its sine and cosine) and declination.
+    // The sun's topocentric place in the meridian frame of topocentric():
+    // the hour angle H has cos H = x / horizontal and sin H = -y / horizontal,
+    // the declination sin = z / distance and cos = horizontal / distance.
     struct Place {
-        double sinHourAngle;
-        double cosHourAngle;
-        double sinDeclination;
-        double cosDeclination;
+        double x;
+        double y;
+        double z;
+        double inverseHorizontal;
         double distance;
     };
     auto at = [&](double t) {
         const Topocentric p = topocentric(track.at(t), o, frame.sidereal(t));
-        const double horizontal = std::sqrt(p.x * p.x + p.y * p.y);
-        return Place{-p.y / horizontal, p.x / horizontal, p.z / p.distance, horizontal / p.distance, p.distance};
+        return Place{p.x, p.y, p.z, 1 / std::sqrt(p.x * p.x + p.y * p.y), p.distance};
     };
-    // The angle b - a in days of the hour angle, from the sines and cosines
-    // of a and b: near zero, where every step but the first lands, its sine
-    // with the first term of the arcsine's series is good to 1e-9 radians
-    // (a tenth of a millisecond); further off atan2 gives it.
-    auto stepDays = [](double sinA, double cosA, double sinB, double cosB) {
-        const double sine = sinB * cosA - cosB * sinA;
-        const double cosine = cosB * cosA + sinB * sinA;
-        const double radians = cosine > 0.9999 ? sine * (1 + sine * sine / 6) : std::atan2(sine, cosine);
-        return radians / degree / sunRotation;
+    // The step to the hour angle with sine @p sinB and cosine @p cosB, in
+    // days, from the angle between it and the place's: near zero, where
+    // every step but the first lands, its sine with the first term of the
+    // arcsine's series is good to 1e-9 radians (a tenth of a millisecond);
+    // further off atan2 gives it. (A multiplication, not two divisions: the
+    // steps wait on it.)
+    auto stepDays = [](const Place &p, double sinB, double cosB) {
+        constexpr double daysPerRadian = 1 / (degree * sunRotation);
+        const double sine = (sinB * p.x + cosB * p.y) * p.inverseHorizontal;
+        const double cosine = (cosB * p.x - sinB * p.y) * p.inverseHorizontal;
+        const double radians = cosine > 0.9999 ? sine * (1 + sine * sine * (1.0 / 6)) : std::atan2(sine, cosine);
+        return radians * daysPerRadian;
     };
-    // The transit nearest the middle of the day, and the ones a day before
-    // and after: the sun's hour angle moves at 360 degrees a day to within
-    // the equation of time's change, so two steps give the first to a
-    // millisecond.
-    double transit = frame.days / 2;
-    for (int i = 0; i < 2; ++i) {
-        const Place p = at(transit);
-        transit += stepDays(p.sinHourAngle, p.cosHourAngle, 0, 1);
-    }
+    // The geocentric declination and its rate, and the rate of the hour
+    // angle (radians a day), from the track and its derivative.
+    struct Motion {
+        double sinDeclination;
+        double cosDeclination;
+        double declinationRate;
+        double hourAngleRate;
+        double distance;
+    };
+    auto motion = [&](double t) {
+        const Vector g = track.at(t);
+        const Vector r = track.rate(t);
+        const double horizontal2 = g.x * g.x + g.y * g.y;
+        const double distance2 = horizontal2 + g.z * g.z;
+        const double horizontal = std::sqrt(horizontal2);
+        const double distance = std::sqrt(distance2);
+        Motion m;
+        m.sinDeclination = g.z / distance;
+        m.cosDeclination = horizontal / distance;
+        m.declinationRate = (r.z * horizontal2 - g.z * (g.x * r.x + g.y * r.y)) / (distance2 * horizontal);
+        m.hourAngleRate = siderealRate * degree - (g.x * r.y - g.y * r.x) / horizontal2;
+        m.distance = distance;
+        return m;
+    };
+
+    // The transit nearest the middle of the day, from the hour angle there
+    // and its rate, and the ones a day before and after.
+    const double middle = frame.days / 2;
+    const double transit = middle + stepDays(at(middle), 0, 1) * sunRotation * degree / motion(middle).hourAngleRate;
     const double transits[3] = {transit - 1, transit, transit + 1};
-    Place atTransit[3];
+    Motion atTransit[3];
     for (int k = 0; k < 3; ++k) {
-        atTransit[k] = at(transits[k]);
+        atTransit[k] = motion(transits[k]);
     }
     // The sines of the four altitudes; the upper limb's with the sun's
     // semi-diameter of the day, which changes by 0.01" in a day.
@@ -418,9 +489,17 @@ bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3
         std::sin((-refraction - horizonDip(d.height) - sunRadius / atTransit[1].distance / degree) * degree),
         std::sin(twilightAltitudes[0] * degree), std::sin(twilightAltitudes[1] * degree),
         std::sin(twilightAltitudes[2] * degree)};
-    // cos H0 of an altitude.
+    const double inverseCosLatitude = 1 / o.cosLatitude;
+    // cos H0 of an altitude from the topocentric place:
+    // (sin h - sin φ sin δ) / (cos φ cos δ).
     auto cosHourAngle = [&](const Place &p, int threshold) {
-        return (sines[threshold] - o.sinLatitude * p.sinDeclination) / (o.cosLatitude * p.cosDeclination);
+        return (sines[threshold] * p.distance - o.sinLatitude * p.z) * p.inverseHorizontal * inverseCosLatitude;
+    };
+    // The same from the geocentric place, with the altitudes raised by the
+    // sun's parallax, 1 / distance radians at the horizon (8.8").
+    auto geocentricCosHourAngle = [&](const Motion &m, int threshold) {
+        const double sine = sines[threshold] + 1 / m.distance;
+        return (sine - o.sinLatitude * m.sinDeclination) * inverseCosLatitude / m.cosDeclination;
     };
     // Which altitudes are crossed: clearly every day, clearly never, or
     // near enough to grazing to need the sampled search.
@@ -428,8 +507,8 @@ bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3
     for (int i = 0; i < 4; ++i) {
         double low = 2;
         double high = -2;
-        for (const Place &p : atTransit) {
-            const double c = cosHourAngle(p, i);
+        for (const Motion &m : atTransit) {
+            const double c = geocentricCosHourAngle(m, i);
             low = std::min(low, c);
             high = std::max(high, c);
         }
@@ -443,6 +522,13 @@ bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3
             return false;
         }
     }
+    if (!withEvents) {
+        for (int i = 0; i < 4; ++i) {
+            day->alwaysAbove[i] = crossed[i] == 2;
+            day->alwaysBelow[i] = crossed[i] == -1;
+        }
+        return true;
+    }
 
     static constexpr SkyEvents::EventKind kinds[4][2] = {
         {SkyEvents::Sunrise, SkyEvents::Sunset},
@@ -452,46 +538,85 @@ bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3
     };
     constexpr double settled = 1.0 / 86400; // a second: the next step is then below a millisecond
     constexpr double slack = 0.05; // days: guesses further outside the day cannot come back into it
-    FoundEvents events;
+    // An event being stepped: its threshold (-1 for a transit) and side.
+    struct Pending {
+        double t;
+        double sign; // -1 rising, before the transit; 1 setting, after it
+        int threshold;
+        SkyEvents::EventKind kind;
+        bool done;
+    };
+    Pending pending[3 * 9];
+    int count = 0;
+    const double middleRate = atTransit[1].hourAngleRate;
     for (int k = 0; k < 3; ++k) {
+        const Motion &m = atTransit[k];
+        // The hour angle at the transits a day away: what the rate above
+        // 2 pi a day gains in that day.
+        const double hourAngle = (k - 1) * ((m.hourAngleRate + middleRate) / 2 - 2 * pi);
+        // The events of a transit a day away lie within H0 / rate of it, so
+        // those of a small H0 cannot reach into the day: a bound on cos H0
+        // spares their arccosines. (The rate of H0, a few per cent of the
+        // hour angle's at most, and the slack keep it on the safe side.)
+        const double reach = std::max({0.0, -slack - transits[k], transits[k] - frame.days - slack});
+        const double leastH0 = 0.8 * m.hourAngleRate * reach;
+        const double greatestC = leastH0 < pi ? sinCos(leastH0).cos : -2;
         for (int i = 0; i < 4; ++i) {
             if (crossed[i] != 1) {
                 continue;
             }
-            const double h0 = std::acos(cosHourAngle(atTransit[k], i)) / degree;
+            const double c = geocentricCosHourAngle(m, i);
+            if (c > greatestC) {
+                continue;
+            }
+            const double h0 = roughAcos(c);
+            // d(cos H0) / dδ = -tan φ + cos H0 tan δ.
+            const double cPerDeclination =
+                -o.sinLatitude * inverseCosLatitude + c * m.sinDeclination / m.cosDeclination;
+            const double h0Rate = -cPerDeclination * m.declinationRate / std::sqrt(1 - c * c);
             for (int side = 0; side < 2; ++side) {
-                const double sign = side == 0 ? -1 : 1; // rising before the transit, setting after
-                double t = transits[k] + sign * h0 / sunRotation;
-                if (t < -slack || t > frame.days + slack) {
-                    continue;
+                const double sign = side == 0 ? -1 : 1;
+                const double t = transits[k] + (sign * h0 - hourAngle) / (m.hourAngleRate - sign * h0Rate);
+                if (t >= -slack && t <= frame.days + slack) {
+                    pending[count++] = {t, sign, i, kinds[i][side], false};
                 }
-                bool done = false;
-                for (int step = 0; step < 5 && !done; ++step) {
-                    const Place p = at(t);
-                    const double c = cosHourAngle(p, i);
-                    if (!(std::abs(c) < 1)) {
-                        return false;
-                    }
-                    // The event's hour angle: cos H0 = c, on the side of the event.
-                    const double delta = stepDays(p.sinHourAngle, p.cosHourAngle, sign * std::sqrt(1 - c * c), c);
-                    t += delta;
-                    done = std::abs(delta) < settled;
-                }
-                if (!done) {
-                    return false;
-                }
-                frame.add(d, t, kinds[i][side], &events);
             }
         }
         if (transits[k] > -slack && transits[k] < frame.days + slack) {
-            // The transits a day away are first guesses; the middle one is settled.
-            double t = transits[k];
-            for (int step = 0; k != 1 && step < 2; ++step) {
-                const Place p = at(t);
-                t += stepDays(p.sinHourAngle, p.cosHourAngle, 0, 1);
-            }
-            frame.add(d, t, SkyEvents::SolarNoon, &events);
+            pending[count++] = {transits[k] - hourAngle / m.hourAngleRate, 0, -1, SkyEvents::SolarNoon, false};
         }
+    }
+    for (int step = 0, left = count; step < 5 && left > 0; ++step) {
+        for (int n = 0; n < count; ++n) {
+            Pending &e = pending[n];
+            if (e.done) {
+                continue;
+            }
+            const Place p = at(e.t);
+            double delta;
+            if (e.threshold < 0) {
+                delta = stepDays(p, 0, 1);
+            } else {
+                const double c = cosHourAngle(p, e.threshold);
+                if (!(std::abs(c) < 1)) {
+                    return false;
+                }
+                // The event's hour angle: cos H0 = c, on the side of the event.
+                delta = stepDays(p, e.sign * std::sqrt(1 - c * c), c);
+            }
+            e.t += delta;
+            if (std::abs(delta) < settled) {
+                e.done = true;
+                --left;
+            }
+        }
+    }
+    FoundEvents events;
+    for (int n = 0; n < count; ++n) {
+        if (!pending[n].done) {
+            return false;
+        }
+        frame.add(d, pending[n].t, pending[n].kind, &events);
     }
     day->events = events.sorted();
     for (int i = 0; i < 4; ++i) {
@@ -502,12 +627,29 @@ bool ordinarySunDay(const SkyEventsData &d, const DayFrame &frame, const Track<3
 }
 } // namespace
 
-SkyDay SkySearch::sunDay(const SkyEventsData &d)
+SkyDay SkySearch::sunDay(const SkyEventsData &d, bool withEvents)
 {
     SkyDay day;
     const DayFrame frame(d);
-    const Track<3> track(frame.jd0, frame.days, frame.deltaTDays, frame.nutation, &SkyPosition::sun);
-    if (ordinarySunDay(d, frame, track, &day)) {
+    // The track's nodes from one evaluation of the series at the middle of
+    // the day and the rates there, which over half a day follow it to
+    // better than 0.01".
+    const double middle = frame.jd0 + frame.days / 2 + frame.deltaTDays;
+    const SunMotion motion = sunMotion(middle, frame.nutation);
+    // On the ecliptic (sun() gives no latitude): the rotation of
+    // equatorial() by the obliquity, without the terms of the latitude.
+    const Nutation &nutation = frame.nutation;
+    auto sunNear = [&motion, &nutation, middle](double jde) {
+        const double dt = jde - middle;
+        const double longitude =
+            motion.position.longitude + dt * (motion.longitudeRate + dt * motion.longitudeAcceleration / 2);
+        const double distance = motion.position.distance + dt * motion.distanceRate;
+        const SinCos lambda = sinCos(longitude * degree);
+        const double y = distance * lambda.sin;
+        return Vector{distance * lambda.cos, y * nutation.cosObliquity, y * nutation.sinObliquity};
+    };
+    const Track<3> track(frame.jd0, frame.days, frame.deltaTDays, sunNear);
+    if (ordinarySunDay(d, frame, track, withEvents, &day)) {
         return day;
     }
     // The centre's altitude for the twilights, the upper limb's for rise and
@@ -583,7 +725,9 @@ SkyDay SkySearch::moonDay(const SkyEventsData &d)
 {
     SkyDay day;
     const DayFrame frame(d);
-    const Track<5> track(frame.jd0, frame.days, frame.deltaTDays, frame.nutation, &SkyPosition::moon);
+    const Nutation &nutation = frame.nutation;
+    const Track<5> track(frame.jd0, frame.days, frame.deltaTDays,
+                         [&nutation](double jde) { return equatorial(SkyPosition::moon(jde, nutation), nutation); });
     // The upper limb's altitude: the centre's plus the topocentric semi-diameter.
     auto limb = [&](double t) {
         const Topocentric p = topocentric(track.at(t), frame.place, frame.sidereal(t));
@@ -612,37 +756,55 @@ namespace
 // the zone's offset, when one offset holds from 14 hours before midnight UTC
 // (the earliest a zone's midnight can come) to 36 hours after it (the latest
 // the next one can): the zone's last transition before the end of that
-// window lies before its start, or changes no offset. That look-up and one
-// of the offset, each as dear as the other, instead of three offsets (which could miss a change and
-// its reversal between them) or Qt's search for the start of a day, which
-// costs a few times more. Days near a change of the offset go to
+// window lies before its start, and then brings that offset, or the
+// transitions inside it change no offset. A zone without transitions needs
+// one look-up of its offset, one with transitions mostly the one of its last
+// transition: each costs about as much as the rest of the day's sun events,
+// so no more are made than that (three offsets could also miss a change and
+// its reversal between them, and Qt's search for the start of a day costs a
+// few times more). Days near a change of the offset go to
 // QDate::startOfDay(), which knows how skipped and repeated hours fall.
 bool dayBounds(const QDate &date, const QTimeZone &zone, qint64 *start, qint64 *end)
 {
     constexpr qint64 hour = 3600 * 1000;
     constexpr qint64 unixEpochDay = 2440588; // Julian Day number of 1970-01-01
-    if (date.year() >= 1 && date.year() <= 9999) {
+    // Years 1 to 9999, by Julian Day number: QDate::year() costs more.
+    constexpr qint64 firstDay = 1721426; // 0001-01-01
+    constexpr qint64 lastDay = 5373484; // 9999-12-31
+    if (date.toJulianDay() >= firstDay && date.toJulianDay() <= lastDay) {
         const qint64 midnightUtc = (date.toJulianDay() - unixEpochDay) * 24 * hour;
         const qint64 windowStart = midnightUtc - 14 * hour;
+        const qint64 windowEnd = midnightUtc + 36 * hour;
         auto offsetAt = [&zone](qint64 msecs) {
             return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC));
         };
-        // previousTransition() looks strictly before its argument: one
-        // millisecond past the window keeps a transition at its very end.
-        QTimeZone::OffsetData last =
-            zone.previousTransition(QDateTime::fromMSecsSinceEpoch(midnightUtc + 36 * hour + 1, Qt::UTC));
-        const int offset = offsetAt(windowStart);
-        // A zone without transitions keeps one offset; before a zone's
-        // first transition the offsets are sampled through the window.
-        bool constant = last.atUtc.isValid() || !zone.hasTransitions()
-            || (offsetAt(midnightUtc + 11 * hour) == offset && offsetAt(midnightUtc + 36 * hour) == offset);
-        // Transitions inside the window that change only a zone's name or
-        // daylight flag (as some historic ones do) keep the offset; a few
-        // of them are looked through.
-        for (int i = 0; constant && last.atUtc.isValid() && last.atUtc.toMSecsSinceEpoch() > windowStart; ++i) {
-            const qint64 at = last.atUtc.toMSecsSinceEpoch();
-            constant = i < 4 && offsetAt(at - 1) == offsetAt(at);
-            last = zone.previousTransition(last.atUtc);
+        bool constant = true;
+        int offset = 0;
+        if (!zone.hasTransitions()) {
+            offset = offsetAt(windowStart);
+        } else {
+            // previousTransition() looks strictly before its argument: one
+            // millisecond past the window keeps a transition at its very end.
+            QTimeZone::OffsetData last =
+                zone.previousTransition(QDateTime::fromMSecsSinceEpoch(windowEnd + 1, Qt::UTC));
+            if (!last.atUtc.isValid()) {
+                // Before a zone's first transition the offsets are sampled
+                // through the window.
+                offset = offsetAt(windowStart);
+                constant = offsetAt(midnightUtc + 11 * hour) == offset && offsetAt(windowEnd) == offset;
+            } else {
+                offset = last.offsetFromUtc;
+                // Transitions inside the window that change only a zone's
+                // name or daylight flag (as some historic ones do) keep the
+                // offset; a few of them are looked through.
+                for (int i = 0; constant && last.atUtc.isValid() && last.atUtc.toMSecsSinceEpoch() > windowStart;
+                     ++i) {
+                    const QTimeZone::OffsetData before = zone.previousTransition(last.atUtc);
+                    const qint64 at = last.atUtc.toMSecsSinceEpoch();
+                    constant = i < 4 && (before.atUtc.isValid() ? before.offsetFromUtc : offsetAt(at - 1)) == offset;
+                    last = before;
+                }
+            }
         }
         if (constant) {
             *start = midnightUtc - qint64(offset) * 1000;
@@ -733,7 +895,7 @@ QVector<SkyEvents::Event> SkyEvents::events() const
     if (!d->valid) {
         return {};
     }
-    QVector<Event> all = SkySearch::sunDay(*d).events;
+    QVector<Event> all = SkySearch::sunDay(*d, true).events;
     all += SkySearch::moonDay(*d).events;
     std::stable_sort(all.begin(), all.end(), earlier);
     return all;
@@ -741,7 +903,7 @@ QVector<SkyEvents::Event> SkyEvents::events() const
 
 QVector<SkyEvents::Event> SkyEvents::sunEvents() const
 {
-    return d->valid ? SkySearch::sunDay(*d).events : QVector<Event>();
+    return d->valid ? SkySearch::sunDay(*d, true).events : QVector<Event>();
 }
 
 QVector<SkyEvents::Event> SkyEvents::moonEvents() const
@@ -773,7 +935,7 @@ SkyEvents::SunState SkyEvents::sunState() const
     if (!d->valid) {
         return None;
     }
-    const SkyDay day = SkySearch::sunDay(*d);
+    const SkyDay day = SkySearch::sunDay(*d, false);
     if (day.alwaysAbove[0]) {
         return UpAllDay;
     }
@@ -786,13 +948,13 @@ SkyEvents::SunState SkyEvents::sunState() const
 bool SkyEvents::sunAlwaysAbove(EventKind kind) const
 {
     const int i = sunThreshold(kind);
-    return d->valid && i >= 0 && SkySearch::sunDay(*d).alwaysAbove[i];
+    return d->valid && i >= 0 && SkySearch::sunDay(*d, false).alwaysAbove[i];
 }
 
 bool SkyEvents::sunAlwaysBelow(EventKind kind) const
 {
     const int i = sunThreshold(kind);
-    return d->valid && i >= 0 && SkySearch::sunDay(*d).alwaysBelow[i];
+    return d->valid && i >= 0 && SkySearch::sunDay(*d, false).alwaysBelow[i];
 }
 
 namespace

@@ -37,8 +37,11 @@ struct SkyDay {
 
 namespace SkySearch
 {
-// The sun's events of the day [startMSecs, endMSecs) at a place.
-SkyDay sunDay(const SkyEventsData &day);
+// The sun's events of the day [startMSecs, endMSecs) at a place, and
+// whether it stays above or below each altitude; without @p withEvents
+// the events may be left out, which most days makes it a fraction of the
+// work.
+SkyDay sunDay(const SkyEventsData &day, bool withEvents);
 // The moon's rises and sets of that day.
 SkyDay moonDay(const SkyEventsData &day);
 } // namespace SkySearch

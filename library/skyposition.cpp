@@ -128,17 +128,24 @@ Nutation SkyPosition::nutation(double jde)
     const SinCos node = sinCos(omega);
     const SinCos sun2 = sinCos(2 * sunMean);
     const SinCos moon2 = sinCos(2 * moonMean);
-    const SinCos node2 = sinCos(2 * omega);
+    const SinCos node2{2 * node.sin * node.cos, 1 - 2 * node.sin * node.sin};
     const double dPsi = (-17.20 * node.sin - 1.32 * sun2.sin - 0.23 * moon2.sin + 0.21 * node2.sin) / 3600;
     const double dEps = (9.20 * node.cos + 0.57 * sun2.cos + 0.10 * moon2.cos - 0.09 * node2.cos) / 3600;
     // Mean obliquity, eq. 22.2 (seconds of arc).
     const double eps0 = 23 + 26.0 / 60 + (21.448 - t * (46.8150 + t * (0.00059 - t * 0.001813))) / 3600;
-    return {dPsi, dEps, eps0 + dEps};
+    const SinCos eps = sinCos((eps0 + dEps) * degree);
+    return {dPsi, dEps, eps0 + dEps, eps.sin, eps.cos};
 }
 
-Ecliptic SkyPosition::sun(double jde, const Nutation &nutation)
+namespace
 {
-    const double t = (jde - j2000) / 36525;
+// The sun's position of Meeus ch. 25, and with @p Rates the rates of
+// sunMotion(), which sun() leaves out.
+template<bool Rates>
+SunMotion solarPosition(double jde, const Nutation &nutation)
+{
+    constexpr double daysPerCentury = 36525;
+    const double t = (jde - j2000) / daysPerCentury;
     // Meeus eqs. 25.2 to 25.5: mean longitude, mean anomaly, eccentricity,
     // equation of the centre.
     const double l0 = 280.46646 + t * (36000.76983 + t * 0.0003032);
@@ -149,33 +156,83 @@ Ecliptic SkyPosition::sun(double jde, const Nutation &nutation)
     const double sin2m = 2 * m1.sin * m1.cos;
     const double cos2m = 1 - 2 * m1.sin * m1.sin;
     const double sin3m = sin2m * m1.cos + cos2m * m1.sin;
-    const double centre = (1.914602 - t * (0.004817 + t * 0.000014)) * m1.sin + (0.019993 - t * 0.000101) * sin2m
-        + 0.000289 * sin3m;
+    const double cos3m = cos2m * m1.cos - sin2m * m1.sin;
+    const double c1 = 1.914602 - t * (0.004817 + t * 0.000014);
+    const double c2 = 0.019993 - t * 0.000101;
+    constexpr double c3 = 0.000289;
+    const double centre = c1 * m1.sin + c2 * sin2m + c3 * sin3m;
     // Perturbations by Venus (A, B), Jupiter (C, H) and the moon (D), and a
     // long-period term (E), after Meeus, Astronomical Formulae for
     // Calculators, ch. 18 (T in centuries from 1900 January 0.5): they take
     // the series from 0.01 degree to a few arcseconds.
     const double t1900 = t + 1.0; // (JDE - 2415020.0) / 36525, near enough for these arguments
-    const double pa = (153.23 + 22518.7541 * t1900) * degree;
-    const double pb = (216.57 + 45037.5082 * t1900) * degree;
-    const double pc = (312.69 + 32964.3577 * t1900) * degree;
-    const double pd = (350.74 + 445267.1142 * t1900 - 0.00144 * t1900 * t1900) * degree;
-    const double pe = (231.19 + 20.20 * t1900) * degree;
+    constexpr double rateA = 22518.7541;
+    constexpr double rateB = 45037.5082;
+    constexpr double rateC = 32964.3577;
+    constexpr double rateD = 445267.1142;
+    constexpr double rateE = 20.20;
+    const double pa = (153.23 + rateA * t1900) * degree;
+    const double pb = (216.57 + rateB * t1900) * degree;
+    const double pc = (312.69 + rateC * t1900) * degree;
+    const double pd = (350.74 + rateD * t1900 - 0.00144 * t1900 * t1900) * degree;
+    const double pe = (231.19 + rateE * t1900) * degree;
     const double ph = (353.40 + 65928.7155 * t1900) * degree;
     const SinCos sa = sinCos(pa);
     const SinCos sb = sinCos(pb);
     const SinCos sc = sinCos(pc);
     const SinCos sd = sinCos(pd);
+    const SinCos se = sinCos(pe);
     const double perturbation =
-        0.00134 * sa.cos + 0.00154 * sb.cos + 0.00200 * sc.cos + 0.00179 * sd.sin + 0.00178 * sinCos(pe).sin;
+        0.00134 * sa.cos + 0.00154 * sb.cos + 0.00200 * sc.cos + 0.00179 * sd.sin + 0.00178 * se.sin;
     const double radiusPerturbation = 0.00000543 * sa.sin + 0.00001575 * sb.sin + 0.00001627 * sc.sin
         + 0.00003076 * sd.cos + 0.00000927 * sinCos(ph).sin;
     const double trueLongitude = l0 + centre + perturbation;
     const SinCos nu = sinCos(m + centre * degree);
-    const double radiusAu = 1.000001018 * (1 - e * e) / (1 + e * nu.cos) + radiusPerturbation; // eq. 25.5
+    const double semiLatusRectum = 1.000001018 * (1 - e * e);
+    const double radiusAu = semiLatusRectum / (1 + e * nu.cos) + radiusPerturbation; // eq. 25.5
     // Apparent: nutation, and the annual aberration of ch. 25, -20.4898" / R.
     const double longitude = trueLongitude + nutation.longitude - 20.4898 / 3600 / radiusAu;
-    return {longitude, 0, radiusAu * auKm / earthRadiusKm};
+
+    SunMotion motion;
+    motion.position = {longitude, 0, radiusAu * auKm / earthRadiusKm};
+    if constexpr (Rates) {
+        // The rates, per day, from the derivatives of each periodic term; the
+        // slow changes of the coefficients, of the eccentricity, the nutation
+        // and the aberration move the longitude by less than 0.01" in a day.
+        auto radiansPerDay = [](double degreesPerCentury) { return degreesPerCentury / daysPerCentury * degree; };
+        const double mRate = radiansPerDay(35999.05029);
+        const double centreRate = (c1 * m1.cos + 2 * c2 * cos2m + 3 * c3 * cos3m) * mRate;
+        const double centreAcceleration = -(c1 * m1.sin + 4 * c2 * sin2m + 9 * c3 * sin3m) * mRate * mRate;
+        const double wa = radiansPerDay(rateA);
+        const double wb = radiansPerDay(rateB);
+        const double wc = radiansPerDay(rateC);
+        const double wd = radiansPerDay(rateD);
+        const double we = radiansPerDay(rateE);
+        const double perturbationRate = -0.00134 * wa * sa.sin - 0.00154 * wb * sb.sin - 0.00200 * wc * sc.sin
+            + 0.00179 * wd * sd.cos + 0.00178 * we * se.cos;
+        const double perturbationAcceleration = -0.00134 * wa * wa * sa.cos - 0.00154 * wb * wb * sb.cos
+            - 0.00200 * wc * wc * sc.cos - 0.00179 * wd * wd * sd.sin - 0.00178 * we * we * se.sin;
+        // The true anomaly ν = M + C moves at M' + C'; r = p / (1 + e cos ν)
+        // at r² e sin ν ν' / p. (The perturbations move it by up to 7e-6 AU a
+        // day, left out: 1e-5 of the distance in half a day.)
+        const double nuRate = mRate + centreRate * degree;
+        const double radiusRate = radiusAu * radiusAu * e * nu.sin * nuRate / semiLatusRectum;
+        motion.longitudeRate = (36000.76983 + 2 * 0.0003032 * t) / daysPerCentury + centreRate + perturbationRate;
+        motion.longitudeAcceleration = centreAcceleration + perturbationAcceleration;
+        motion.distanceRate = radiusRate * auKm / earthRadiusKm;
+    }
+    return motion;
+}
+} // namespace
+
+SunMotion SkyPosition::sunMotion(double jde, const Nutation &nutation)
+{
+    return solarPosition<true>(jde, nutation);
+}
+
+Ecliptic SkyPosition::sun(double jde, const Nutation &nutation)
+{
+    return solarPosition<false>(jde, nutation).position;
 }
 
 Ecliptic SkyPosition::moon(double jde, const Nutation &nutation)
@@ -243,12 +300,12 @@ Vector SkyPosition::equatorial(const Ecliptic &position, const Nutation &nutatio
 {
     const SinCos lambda = sinCos(position.longitude * degree);
     const SinCos beta = sinCos(position.latitude * degree);
-    const SinCos eps = sinCos(nutation.trueObliquity * degree);
     const double xe = position.distance * beta.cos * lambda.cos;
     const double ye = position.distance * beta.cos * lambda.sin;
     const double ze = position.distance * beta.sin;
     // Rotation about the equinox by the obliquity (Meeus eqs. 13.3 and 13.4).
-    return {xe, ye * eps.cos - ze * eps.sin, ye * eps.sin + ze * eps.cos};
+    return {xe, ye * nutation.cosObliquity - ze * nutation.sinObliquity,
+            ye * nutation.sinObliquity + ze * nutation.cosObliquity};
 }
 
 double SkyPosition::apparentSiderealTime(double jd, const Nutation &nutation)
@@ -257,7 +314,7 @@ double SkyPosition::apparentSiderealTime(double jd, const Nutation &nutation)
     const double t = days / 36525;
     // Meeus eq. 12.4, then the equation of the equinoxes Δψ cos ε.
     const double mean = 280.46061837 + 360.98564736629 * days + t * t * (0.000387933 - t / 38710000);
-    return mean + nutation.longitude * std::cos(nutation.trueObliquity * degree);
+    return mean + nutation.longitude * nutation.cosObliquity;
 }
 
 Observer SkyPosition::observer(double latitude, double longitude, double height)
@@ -265,30 +322,19 @@ Observer SkyPosition::observer(double latitude, double longitude, double height)
     // Meeus ch. 11, with b/a = 0.99664719 (the flattening 1/298.257).
     constexpr double axisRatio = 0.99664719;
     const SinCos phi = sinCos(latitude * degree);
-    const double u = std::atan2(axisRatio * phi.sin, phi.cos);
+    // tan u = (b/a) tan φ, the sine and cosine of u without the angle.
+    const double inverseNorm = 1 / std::sqrt(axisRatio * axisRatio * phi.sin * phi.sin + phi.cos * phi.cos);
+    const double sinU = axisRatio * phi.sin * inverseNorm;
+    const double cosU = phi.cos * inverseNorm;
     const double heightRadii = height / (earthRadiusKm * 1000);
     Observer o;
     o.latitude = latitude;
     o.longitude = longitude;
     o.sinLatitude = phi.sin;
     o.cosLatitude = phi.cos;
-    o.rhoSin = axisRatio * std::sin(u) + heightRadii * phi.sin;
-    o.rhoCos = std::cos(u) + heightRadii * phi.cos;
+    o.rhoSin = axisRatio * sinU + heightRadii * phi.sin;
+    o.rhoCos = cosU + heightRadii * phi.cos;
     return o;
-}
-
-Topocentric SkyPosition::topocentric(const Vector &g, const Observer &o, double localSidereal)
-{
-    const SinCos s = sinCos(localSidereal * degree);
-    // Rotate into the meridian frame, then take away the observer's offset
-    // from the earth's centre, which lies in the meridian plane.
-    Topocentric t;
-    t.x = g.x * s.cos + g.y * s.sin - o.rhoCos;
-    t.y = -g.x * s.sin + g.y * s.cos;
-    t.z = g.z - o.rhoSin;
-    t.distance = std::sqrt(t.x * t.x + t.y * t.y + t.z * t.z);
-    t.sinAltitude = (t.x * o.cosLatitude + t.z * o.sinLatitude) / t.distance;
-    return t;
 }
 
 Horizontal SkyPosition::horizontal(const Vector &g, const Observer &o, double localSidereal)

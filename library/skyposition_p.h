@@ -2,6 +2,10 @@
 #ifndef FESTREL_SKYPOSITION_P_H
 #define FESTREL_SKYPOSITION_P_H
 
+#include "sincos_p.h"
+
+#include <cmath>
+
 namespace Festrel
 {
 /*
@@ -22,6 +26,8 @@ struct Nutation {
     double longitude; // Δψ
     double obliquity; // Δε
     double trueObliquity; // ε = ε0 + Δε
+    double sinObliquity; // sin ε
+    double cosObliquity; // cos ε
 };
 
 // A direction and distance in the true equator and equinox of date.
@@ -47,6 +53,18 @@ Nutation nutation(double jde);
 // coordinates to 0.01 degree), with the nutation given and the aberration
 // -20.4898" / R instead of the ch. 25 shortcut.
 Ecliptic sun(double jde, const Nutation &nutation);
+
+// The sun's position of sun() with the rates at which it changes then: for
+// a day around that instant, longitude + rate dt + acceleration dt² / 2 and
+// distance + distanceRate dt follow sun() to better than 0.01" and 1e-5 of
+// the distance (dt in days).
+struct SunMotion {
+    Ecliptic position;
+    double longitudeRate = 0; // degrees a day
+    double longitudeAcceleration = 0; // degrees a day²
+    double distanceRate = 0; // earth radii a day
+};
+SunMotion sunMotion(double jde, const Nutation &nutation);
 
 // The moon's apparent ecliptic coordinates: Meeus ch. 47 (the main terms of
 // ELP-2000/82: about 10" in longitude and 4" in latitude), plus Δψ.
@@ -83,7 +101,22 @@ struct Topocentric {
     double distance;
     double sinAltitude;
 };
-Topocentric topocentric(const Vector &geocentric, const Observer &observer, double localSidereal);
+// Inline: the searches evaluate it some ten times an event and use only
+// part of it.
+inline Topocentric topocentric(const Vector &g, const Observer &o, double localSidereal)
+{
+    constexpr double radiansPerDegree = 3.141592653589793 / 180;
+    const SinCos s = sinCos(localSidereal * radiansPerDegree);
+    // Rotate into the meridian frame, then take away the observer's offset
+    // from the earth's centre, which lies in the meridian plane.
+    Topocentric t;
+    t.x = g.x * s.cos + g.y * s.sin - o.rhoCos;
+    t.y = -g.x * s.sin + g.y * s.cos;
+    t.z = g.z - o.rhoSin;
+    t.distance = std::sqrt(t.x * t.x + t.y * t.y + t.z * t.z);
+    t.sinAltitude = (t.x * o.cosLatitude + t.z * o.sinLatitude) / t.distance;
+    return t;
+}
 
 // Topocentric horizontal coordinates of a geocentric equatorial vector of
 // date at local sidereal angle @p localSidereal (degrees; Greenwich sidereal

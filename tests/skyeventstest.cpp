@@ -213,6 +213,8 @@ struct Comparison {
     bool excused = true; // every unmatched event is explained by grazing or a bound of the day
     double worst = 0; // seconds, over matched events
     double worstAt = 0;
+    double sum = 0; // seconds, over matched events
+    int matched = 0;
     bool withinTolerance = true;
 };
 
@@ -232,6 +234,8 @@ Comparison compare(const ReferenceRow &row, int kind, const QVector<double> &our
         }
         if (best >= 0 && std::abs(theirs[best] - t) <= 600) {
             used[best] = true;
+            c.sum += std::abs(theirs[best] - t);
+            ++c.matched;
             const qint64 at = row.dayStart * 1000 + qint64(t * 1000);
             if (std::abs(theirs[best] - t) > toleranceAt(kind, row.latitude, row.longitude, at)) {
                 c.withinTolerance = false;
@@ -356,6 +360,10 @@ void SkyEventsTest::localDay_data()
     QTest::addColumn<int>("hours");
     QTest::addRow("berlin-spring-forward") << QDate(2024, 3, 31) << QByteArray("Europe/Berlin") << 23;
     QTest::addRow("berlin-fall-back") << QDate(2024, 10, 27) << QByteArray("Europe/Berlin") << 25;
+    // São Paulo changed its clocks at midnight: the day of spring forward
+    // begins at 01:00, the eve of fall back ends an hour after its midnight.
+    QTest::addRow("sao-paulo-no-midnight") << QDate(2018, 11, 4) << QByteArray("America/Sao_Paulo") << 23;
+    QTest::addRow("sao-paulo-repeated-hour") << QDate(2019, 2, 16) << QByteArray("America/Sao_Paulo") << 25;
     QTest::addRow("kiritimati-plus-14") << QDate(2024, 6, 21) << QByteArray("Pacific/Kiritimati") << 24;
     QTest::addRow("utc") << QDate(2024, 6, 21) << QByteArray("UTC") << 24;
     // Ordinary days with a change of the offset just outside them, where
@@ -450,6 +458,19 @@ void SkyEventsTest::reference()
         QVERIFY2(c.excused, qPrintable(describe()));
         QVERIFY2(c.withinTolerance, qPrintable(describe()));
     }
+    // The sun's states, found without the events, agree with them: it stays
+    // above or below an altitude exactly on the days without its crossings.
+    const SkyEvents::EventKind rises[] = {SkyEvents::Sunrise, SkyEvents::CivilDawn, SkyEvents::NauticalDawn,
+                                          SkyEvents::AstronomicalDawn};
+    const SkyEvents::EventKind sets[] = {SkyEvents::Sunset, SkyEvents::CivilDusk, SkyEvents::NauticalDusk,
+                                         SkyEvents::AstronomicalDusk};
+    for (int i = 0; i < 4; ++i) {
+        const bool above = sky.sunAlwaysAbove(rises[i]);
+        const bool below = sky.sunAlwaysBelow(sets[i]);
+        const bool crossed = !ourEvents(sky, rises[i]).isEmpty() || !ourEvents(sky, sets[i]).isEmpty();
+        QVERIFY2(!(above && below), kindNames[rises[i]]);
+        QVERIFY2((above || below) != crossed, kindNames[rises[i]]);
+    }
     const QDateTime noon = QDateTime::fromSecsSinceEpoch(row.noon, Qt::UTC);
     QVERIFY(std::abs(SkyEvents::moonIlluminatedFraction(noon) - row.moonFraction) <= 0.005);
     QVERIFY(std::abs(SkyEvents::moonPhaseAngle(noon) - row.moonPhaseAngle) <= 0.5);
@@ -474,6 +495,8 @@ void SkyEventsTest::worstCases()
     struct Worst {
         double seconds = 0;
         QString where;
+        double sum = 0;
+        int matched = 0;
     };
     Worst worst[kindCount][2];
     int cases[2] = {0, 0};
@@ -489,8 +512,12 @@ void SkyEventsTest::worstCases()
             ++cases[band];
             agreeing[band] += c.sameCount ? 1 : 0;
             withinTolerance = withinTolerance && c.withinTolerance;
-            if (c.worst > worst[kind][band].seconds) {
-                worst[kind][band] = {c.worst, QStringLiteral("%1 %2").arg(row.place, row.date.toString(Qt::ISODate))};
+            Worst &w = worst[kind][band];
+            w.sum += c.sum;
+            w.matched += c.matched;
+            if (c.worst > w.seconds) {
+                w.seconds = c.worst;
+                w.where = QStringLiteral("%1 %2").arg(row.place, row.date.toString(Qt::ISODate));
             }
         }
         const double fraction = std::abs(
@@ -501,8 +528,11 @@ void SkyEventsTest::worstCases()
         }
     }
     for (int kind = 0; kind < kindCount; ++kind) {
-        qInfo("%-17s |lat| <= 60: %6.2f s (%s); above 60: %6.2f s (%s)", kindNames[kind], worst[kind][0].seconds,
-              qPrintable(worst[kind][0].where), worst[kind][1].seconds, qPrintable(worst[kind][1].where));
+        const Worst &low = worst[kind][0];
+        const Worst &high = worst[kind][1];
+        qInfo("%-17s |lat| <= 60: %6.2f s (%s), mean %4.2f s; above 60: %6.2f s (%s), mean %4.2f s", kindNames[kind],
+              low.seconds, qPrintable(low.where), low.matched ? low.sum / low.matched : 0.0, high.seconds,
+              qPrintable(high.where), high.matched ? high.sum / high.matched : 0.0);
     }
     qInfo("illuminated fraction: %.5f (%s)", worstFraction, qPrintable(worstFractionWhere));
     const double rateLow = 100.0 * agreeing[0] / cases[0];
