@@ -66,7 +66,7 @@ enum class PlanOp : quint8 {
     PaschaReference, ///< operand: place index
     MonthDayDM, ///< pops day, month
     MonthDayMD, ///< pops month, day
-    MonthDayD, ///< pops day; operand: month, adjusted when the instruction runs
+    MonthDayD, ///< pops day; operand: month, used as written (not adjusted)
     RelativeWeekday, ///< pops occurrence, day number; operand: weekday
     WeekdayInMonth, ///< pops occurrence, month; operand: weekday
     // The rule's date.
