@@ -38,6 +38,8 @@ void EmbeddedBundle::ensureRegistered()
 // The collection is built into the library and never unregistered, so its
 // list of files is fixed once it is registered; asking the resource system
 // for each region instead costs a tree search and a file information object.
+// Only the collection's own files count: a resource registered later under the
+// same folder is not an embedded holiday file.
 bool EmbeddedBundle::contains(const QString &regionCode)
 {
     static const QSet<QString> codes = [] {

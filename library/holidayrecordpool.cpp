@@ -5,6 +5,14 @@
 
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define FESTREL_RECORDS_ALONE
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FESTREL_RECORDS_ALONE
+#endif
+#endif
+
 using namespace Festrel;
 
 namespace
@@ -23,18 +31,23 @@ Slot *slotOf(void *record)
 }
 } // namespace
 
+// glibc serves a request of up to 1000 bytes (a chunk under 1 KiB) from its
+// small bins; a larger one first folds the freed small chunks into them.
+constexpr std::size_t largestSmallRequest = 1000;
+
 struct HolidayRecordPool::Block {
-    // 14 records of 64 bytes and the header: 920 bytes, under the 1 KiB of a
-    // small-bin request.
-    static constexpr int capacity = 14;
+    // As many records as fit with the header: 15 of 64 bytes with Qt 5
+    // (968 bytes), 8 of 112 with Qt 6, whose strings and lists are larger.
+    static constexpr int capacity = int((largestSmallRequest - 2 * sizeof(int)) / sizeof(Slot));
 
     QAtomicInt live{capacity + 1};
     int used = 0;
-    Slot slots[capacity];
+    Slot records[capacity];
 };
+
 HolidayRecordPool::HolidayRecordPool()
 {
-    static_assert(sizeof(Block) < 1008, "a block stays a small-bin request of glibc");
+    static_assert(sizeof(Block) <= largestSmallRequest, "a block stays a small-bin request of glibc");
 }
 
 HolidayRecordPool::~HolidayRecordPool()
@@ -58,13 +71,19 @@ void HolidayRecordPool::dropBlock() noexcept
 
 void *HolidayRecordPool::allocate()
 {
+#ifdef FESTREL_RECORDS_ALONE
+    // Under AddressSanitizer each record is an allocation of its own, so that
+    // a use after its release is caught even while others of its block live.
+    return allocateAlone(sizeof(HolidayData));
+#else
     if (!block || block->used == Block::capacity) {
         dropBlock();
         block = new Block;
     }
-    Slot &slot = block->slots[block->used++];
+    Slot &slot = block->records[block->used++];
     slot.block = block;
     return slot.storage;
+#endif
 }
 
 void *HolidayRecordPool::allocateAlone(std::size_t size)

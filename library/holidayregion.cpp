@@ -197,10 +197,6 @@ QString translated(const TranslatableText &text)
     return QCoreApplication::translate("HolidayRegion", text.source, text.comment);
 }
 
-// A region code becomes part of a file path. A code with a separator or a NUL
-// could walk out of the holiday folders ("../../etc/passwd", and inside the
-// resources QDir::cleanPath folds "holiday_x/.." away), so such a code names
-// no file at all.
 // QStandardPaths::locate() of a file, the first of the generic data
 // locations that holds @p relativePath as a regular file (or a link to one),
 // with one stat() per location and no file information object: every region
@@ -223,6 +219,10 @@ QString locateInstalled(const QString &relativePath)
 #endif
 }
 
+// A region code becomes part of a file path. A code with a separator or a NUL
+// could walk out of the holiday folders ("../../etc/passwd", and inside the
+// resources QDir::cleanPath folds "holiday_x/.." away), so such a code names
+// no file at all.
 bool isSafeRegionCode(const QString &regionCode)
 {
     return !regionCode.isEmpty() && !regionCode.contains(QLatin1Char('/')) && !regionCode.contains(QLatin1Char('\\'))

@@ -144,9 +144,9 @@ HolidayList HolidayParserDriver::collect(const QDate &from, const QDate &to)
 
 HolidayList HolidayParserDriver::collectWithSeasonsInYear(int year, int calendarKind)
 {
-    results = HolidayList();
     useCalendar(calendarKind);
     if (!calendar.isValid(year, 1, 1)) {
+        results = HolidayList();
         return results;
     }
     return collectWithSeasons(calendar.firstDayOfYear(year), calendar.lastDayOfYear(year));

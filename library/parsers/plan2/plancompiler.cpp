@@ -286,12 +286,13 @@ void PlanCompiler::foldEasterDay()
         return;
     }
     std::size_t first = n - 3;
-    int offset;
+    // 64 bits: a written number may be the smallest int, whose negation is none.
+    qint64 offset;
     if (code[n - 3].op == PlanOp::Negate && n >= 4 && code[n - 4].op == PlanOp::Push) {
         first = n - 4;
-        offset = -int(code[n - 4].operand);
+        offset = -qint64(code[n - 4].operand);
     } else if (code[n - 3].op == PlanOp::Push) {
-        offset = int(code[n - 3].operand);
+        offset = code[n - 3].operand;
     } else {
         return;
     }
@@ -301,7 +302,7 @@ void PlanCompiler::foldEasterDay()
     }
     code.resize(first);
     const PlanOp folded = last.op == PlanOp::AddEaster ? PlanOp::AddEasterDay : PlanOp::AddPaschaDay;
-    code.push_back(PlanInstruction{folded, place * 2048 + offset + 1024});
+    code.push_back(PlanInstruction{folded, qint32(place * 2048 + offset + 1024)});
 }
 
 // "on january 6", "on 6.1.": a written month and day with nothing added, the
@@ -372,7 +373,7 @@ void PlanCompiler::foldRuleHead()
         }
     }
     code.resize(start);
-    code.push_back(PlanInstruction{PlanOp::BeginRule, built.rules.size()});
+    code.push_back(PlanInstruction{PlanOp::BeginRule, qint32(built.rules.size())});
     built.rules.append(rule);
 }
 

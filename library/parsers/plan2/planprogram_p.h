@@ -91,7 +91,7 @@ enum class PlanOp : quint8 {
     AddMonthDay,
     // "on easter plus 39 days" and the like, folded the same way: a written
     // offset and no length. Operand: place index * 2048 + offset + 1024.
-    // Stand for Push offset (Negate), Push 1, AddEaster / AddPascha.
+    // Stands for Push offset (Negate), Push 1, AddEaster / AddPascha.
     AddEasterDay,
     AddPaschaDay,
     // A bracketed written day, "[january 15]" or "[15.1.]": pushes its day
