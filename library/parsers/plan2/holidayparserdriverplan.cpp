@@ -401,9 +401,6 @@ void HolidayParserDriverPlan::execute(const PlanProgram &program, const PlanInst
     }
 }
 
-// Header operations. Only the metadata pass writes the header: evaluation
-// passes would otherwise replace a country or language that readMetadata()
-// derived from the file name by the file's empty header value.
 // A branch not taken: its place on the stack, and the reads it would have
 // counted, as if it had run.
 void HolidayParserDriverPlan::skipBranch(const PlanBranch &branch)
@@ -414,6 +411,9 @@ void HolidayParserDriverPlan::skipBranch(const PlanBranch &branch)
     skippedInstructions = branch.length;
 }
 
+// Header operations. Only the metadata pass writes the header: evaluation
+// passes would otherwise replace a country or language that readMetadata()
+// derived from the file name by the file's empty header value.
 void HolidayParserDriverPlan::setHeaderString(QString &field, int string)
 {
     if (!metadataOnly) {

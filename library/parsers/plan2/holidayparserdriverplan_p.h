@@ -34,13 +34,15 @@ struct PlanCompiledFile;
  * uses and per year of that calendar in the window, and in the years around
  * it from which a rule can reach into the window (planreach_p.h), and one
  * header pass when the file is compiled. A pass of the compiled engine runs
- * only the rules of every year and those indexed by its own year. The instructions call the operations below and the rule
- * forms (planruleforms_p.h), which keep the state of the rule being read;
- * the forms give their days back to addEventDay, which adds the occurrences
- * that overlap the window to the results. Compiled files are immutable and shared by all drivers of the
- * same file (plancompiledfile_p.h). While the engine's messages are off, a
- * driver of a file not compiled before reads only the header lines at
- * construction and compiles the rest with the first question that needs it.
+ * only the rules of every year and those indexed by its own year. The
+ * instructions call the operations below and the rule forms
+ * (planruleforms_p.h), which keep the state of the rule being read; the forms
+ * give their days back to addEventDay, which adds the occurrences that
+ * overlap the window to the results. Compiled files are immutable and shared
+ * by all drivers of the same file (plancompiledfile_p.h). While the engine's
+ * messages are off, a driver of a file not compiled before reads only the
+ * header lines at construction and compiles the rest with the first question
+ * that needs it.
  *
  * The literal mode parses the file again in every pass and runs each
  * instruction as the parser emits it; it answers exactly as the compiled mode
@@ -108,10 +110,11 @@ private:
     // Day number of a named reference.
     int jdOfNamedEvent(int name);
 
-    // The days of the rule forms.
+    // The records of the days the rule forms give.
     void addEventDay(int jd, int shift, int duration);
     void addHoliday(const QDate &start, int jd, int duration);
     int sharedCategories();
+    // The pass year's Easter and Pascha, which the rule forms read.
     QDate easterDate(int year);
     QDate paschaDate(int year);
 
