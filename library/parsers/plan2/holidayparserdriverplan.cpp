@@ -921,7 +921,7 @@ void HolidayParserDriverPlan::addEventDay(int jd, int shift, int duration)
     if (std::size_t(eventName) >= passEvents.size()) {
         // Every name of the program at once: a compiled file knows them all,
         // and a literal parse adds them as it reads.
-        const std::size_t names = std::size_t(std::max(currentProgram->strings.size(), eventName + 1));
+        const std::size_t names = std::size_t(std::max(int(currentProgram->strings.size()), eventName + 1));
         passEvents.resize(names, noPassEvent);
         namedInPass.reserve(names);
     }
