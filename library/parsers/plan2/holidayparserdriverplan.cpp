@@ -8,10 +8,8 @@
 #include "plancompiledfile_p.h"
 #include "plancalendars_p.h"
 #include "plancompiler_p.h"
-#include "plandates_p.h"
 #include "planeaster_p.h"
 #include "planreach_p.h"
-#include "planruleproblems_p.h"
 #include "planwords_p.h"
 
 #include <QFile>
@@ -24,9 +22,8 @@ using namespace Festrel::PlanArithmetic;
 
 namespace
 {
-// Wildcards and markers of the date fields and occurrence numbers.
-constexpr int anyValue = -99999; // every year, month or day; "any" occurrence
-constexpr int lastValue = 99999; // the last month or day; "last" occurrence
+// The wildcard of the date fields (planruleforms.cpp).
+constexpr int anyValue = -99999; // every year, month or day
 
 
 // Passes of years outside the window run for rules whose days reach into it
@@ -188,10 +185,10 @@ void HolidayParserDriverPlan::execute(const PlanProgram &program, const PlanInst
         break;
     }
     case PlanOp::AdjustMonth:
-        push(adjustMonth(pop()));
+        push(ruleForms.adjustMonth(pop()));
         break;
     case PlanOp::PushAdjustedMonth:
-        push(adjustMonth(operand));
+        push(ruleForms.adjustMonth(operand));
         break;
     case PlanOp::WeekdayBit:
         push(1 << operand);
@@ -214,23 +211,23 @@ void HolidayParserDriverPlan::execute(const PlanProgram &program, const PlanInst
         push(jdOfNamedEvent(operand));
         break;
     case PlanOp::EasterReference:
-        push(jdOfEaster(operand));
+        push(ruleForms.jdOfEaster(operand));
         break;
     case PlanOp::PaschaReference:
-        push(jdOfPascha(operand));
+        push(ruleForms.jdOfPascha(operand));
         break;
     case PlanOp::MonthDayDM: {
         const int month = pop();
-        push(jdOfMonthDay(month, pop()));
+        push(ruleForms.jdOfMonthDay(month, pop()));
         break;
     }
     case PlanOp::MonthDayMD: {
         const int day = pop();
-        push(jdOfMonthDay(pop(), day));
+        push(ruleForms.jdOfMonthDay(pop(), day));
         break;
     }
     case PlanOp::MonthDayD:
-        push(jdOfMonthDay(operand, pop()));
+        push(ruleForms.jdOfMonthDay(operand, pop()));
         break;
     case PlanOp::ThenBranch:
         if (stack.back() != 0) {
@@ -248,100 +245,100 @@ void HolidayParserDriverPlan::execute(const PlanProgram &program, const PlanInst
         break;
     case PlanOp::PushMonthDay: {
         const int month = operand / 32 % 32;
-        push(jdOfMonthDay(operand >= 1024 ? month : adjustMonth(month), operand % 32));
+        push(ruleForms.jdOfMonthDay(operand >= 1024 ? month : ruleForms.adjustMonth(month), operand % 32));
         break;
     }
     case PlanOp::RelativeWeekday: {
         const int jd = pop();
-        push(jdOfRelativeWeekday(pop(), operand, jd));
+        push(ruleForms.jdOfRelativeWeekday(pop(), operand, jd));
         break;
     }
     case PlanOp::WeekdayInMonth: {
         const int month = pop();
-        push(jdOfWeekdayInMonth(pop(), operand, month));
+        push(ruleForms.jdOfWeekdayInMonth(pop(), operand, month));
         break;
     }
     case PlanOp::SetDateDM: {
         const int month = pop();
-        setDateFields(anyValue, month, pop(), false);
+        ruleForms.setDateFields(anyValue, month, pop(), false);
         break;
     }
     case PlanOp::SetDateMD: {
         const int day = pop();
-        setDateFields(anyValue, pop(), day, false);
+        ruleForms.setDateFields(anyValue, pop(), day, false);
         break;
     }
     case PlanOp::SetDateDMY: {
         const int year = pop();
         const bool followsPass = int(yearReadCount) != pop();
         const int month = pop();
-        setDateFields(year, month, pop(), followsPass);
+        ruleForms.setDateFields(year, month, pop(), followsPass);
         break;
     }
     case PlanOp::SetDateMDY: {
         const int year = pop();
         const bool followsPass = int(yearReadCount) != pop();
         const int day = pop();
-        setDateFields(year, pop(), day, followsPass);
+        ruleForms.setDateFields(year, pop(), day, followsPass);
         break;
     }
     case PlanOp::SetDateDY: {
         const int year = pop();
         const bool followsPass = int(yearReadCount) != pop();
-        setDateFields(year, operand, pop(), followsPass);
+        ruleForms.setDateFields(year, operand, pop(), followsPass);
         break;
     }
     case PlanOp::SetDateJd:
-        setDateFromJulianDay(pop());
+        ruleForms.setDateFromJulianDay(pop());
         break;
     case PlanOp::AddEaster: {
         const int length = pop();
-        addEasterEvent(pop(), length, operand);
+        ruleForms.addEasterEvent(pop(), length, operand);
         break;
     }
     case PlanOp::AddPascha: {
         const int length = pop();
-        addPaschaEvent(pop(), length, operand);
+        ruleForms.addPaschaEvent(pop(), length, operand);
         break;
     }
     case PlanOp::AddDate: {
         const int length = pop();
         const int condition = pop();
-        addDateEvent(pop(), condition, length);
+        ruleForms.addDateEvent(pop(), condition, length);
         break;
     }
     case PlanOp::AddEasterDay:
-        addEasterEvent(operand % 2048 - 1024, 1, operand / 2048);
+        ruleForms.addEasterEvent(operand % 2048 - 1024, 1, operand / 2048);
         break;
     case PlanOp::AddPaschaDay:
-        addPaschaEvent(operand % 2048 - 1024, 1, operand / 2048);
+        ruleForms.addPaschaEvent(operand % 2048 - 1024, 1, operand / 2048);
         break;
     case PlanOp::AddMonthDay:
-        setDateFields(anyValue, adjustMonth(operand / 32), operand % 32, false);
-        addDateEvent(0, 0, 1);
+        ruleForms.setDateFields(anyValue, ruleForms.adjustMonth(operand / 32), operand % 32, false);
+        ruleForms.addDateEvent(0, 0, 1);
         break;
     case PlanOp::AddWeekdayInJanuary: {
         const int length = pop();
-        addWeekdayInMonthEvent(1, operand, 1, pop(), length);
+        ruleForms.addWeekdayInMonthEvent(1, operand, 1, pop(), length);
         break;
     }
     case PlanOp::AddNthWeekdayInJanuary: {
         const int length = pop();
         const int offset = pop();
-        addWeekdayInMonthEvent(pop(), operand, 1, offset, length);
+        ruleForms.addWeekdayInMonthEvent(pop(), operand, 1, offset, length);
         break;
     }
     case PlanOp::AddWeekdayInMonth: {
         const int length = pop();
         const int offset = pop();
         const int month = pop();
-        addWeekdayInMonthEvent(pop(), operand, month, offset, length);
+        ruleForms.addWeekdayInMonthEvent(pop(), operand, month, offset, length);
         break;
     }
     case PlanOp::AddRelativeWeekday: {
         const int length = pop();
         const int offset = pop();
-        addRelativeWeekdayEvent(pop(), operand, offset, length);
+        ruleForms.addRelativeWeekdayEvent(pop(), operand, offset, length);
         break;
     }
     case PlanOp::Report: {
@@ -404,9 +401,6 @@ void HolidayParserDriverPlan::execute(const PlanProgram &program, const PlanInst
     }
 }
 
-// Header operations. Only the metadata pass writes the header: evaluation
-// passes would otherwise replace a country or language that readMetadata()
-// derived from the file name by the file's empty header value.
 // A branch not taken: its place on the stack, and the reads it would have
 // counted, as if it had run.
 void HolidayParserDriverPlan::skipBranch(const PlanBranch &branch)
@@ -417,6 +411,9 @@ void HolidayParserDriverPlan::skipBranch(const PlanBranch &branch)
     skippedInstructions = branch.length;
 }
 
+// Header operations. Only the metadata pass writes the header: evaluation
+// passes would otherwise replace a country or language that readMetadata()
+// derived from the file name by the file's empty header value.
 void HolidayParserDriverPlan::setHeaderString(QString &field, int string)
 {
     if (!metadataOnly) {
@@ -454,7 +451,6 @@ void HolidayParserDriverPlan::addEventCategory(const QString &category)
 
 void HolidayParserDriverPlan::setEventCalendarSystem(int calendarWord)
 {
-    eventCalendar = calendarWord;
     if (metadataOnly) {
         const QString &name = PlanWords::string(PlanWords::Word(calendarWord));
         if (!fileCalendars.contains(name)) {
@@ -463,7 +459,7 @@ void HolidayParserDriverPlan::setEventCalendarSystem(int calendarWord)
     }
     // Every rule names its calendar before its date operations run, and
     // neither the pass's calendar nor the metadata flag changes within a pass.
-    ruleInPass = !metadataOnly && eventCalendar == passCalendar;
+    ruleForms.setCalendar(calendarWord, !metadataOnly && calendarWord == passCalendar);
     checkCategories(eventCategories);
 }
 
@@ -490,40 +486,14 @@ void HolidayParserDriverPlan::beginRule(const PlanRule &rule)
     ruleCategories = -1;
     ++ruleIndex;
     noteRuleRepeats();
-    eventCalendar = rule.calendarWord;
     if (metadataOnly) {
-        const QString &name = PlanWords::string(PlanWords::Word(eventCalendar));
+        const QString &name = PlanWords::string(PlanWords::Word(rule.calendarWord));
         if (!fileCalendars.contains(name)) {
             fileCalendars.append(name);
         }
     }
-    ruleInPass = !metadataOnly && eventCalendar == passCalendar;
+    ruleForms.setCalendar(rule.calendarWord, !metadataOnly && rule.calendarWord == passCalendar);
     checkCategories(rule.categories);
-}
-
-void HolidayParserDriverPlan::setDateFields(int year, int month, int day, bool yearFollowsPass)
-{
-    eventYear = year;
-    eventMonth = month;
-    eventDay = day;
-    // A year computed from the pass's year ("31.12.year-1") names a different
-    // year in every pass and is evaluated in every pass; only a year that
-    // stays the same names one day.
-    eventYearExplicit = year != anyValue && !yearFollowsPass;
-    eventDateFromDayNumber = false;
-}
-
-void HolidayParserDriverPlan::setDateFromJulianDay(int jd)
-{
-    const CalendarSystem::YearMonthDay parts = calendar.partsFromDate(QDate::fromJulianDay(jd));
-    eventYear = parts.year;
-    eventMonth = parts.month;
-    eventDay = parts.day;
-    eventDayNumber = jd;
-    // A day number names its own year, possibly a neighbouring one; the rule
-    // still yields it in every pass, like any rule without a year.
-    eventYearExplicit = false;
-    eventDateFromDayNumber = true;
 }
 
 void HolidayParserDriverPlan::useCalendar(int kind)
@@ -935,7 +905,7 @@ void HolidayParserDriverPlan::evaluate()
 
 void HolidayParserDriverPlan::addEventDay(int jd, int shift, int duration)
 {
-    if (!ruleInPass) {
+    if (!ruleForms.inPass()) {
         return;
     }
     const int start = add(jd, shift);
@@ -1000,26 +970,6 @@ QDate HolidayParserDriverPlan::paschaDate(int year)
     return PlanEaster::julianPascha(calendar, year);
 }
 
-int HolidayParserDriverPlan::jdOfEaster(int place)
-{
-    ++yearReadCount;
-    if (eventCalendar == PlanWords::Gregorian) {
-        return dayNumber(yearEaster);
-    }
-    reportAt(place, QStringLiteral("Can only use Easter in Gregorian event rule"));
-    return -1;
-}
-
-int HolidayParserDriverPlan::jdOfPascha(int place)
-{
-    ++yearReadCount;
-    if (eventCalendar == PlanWords::Gregorian || eventCalendar == PlanWords::Julian) {
-        return dayNumber(yearPascha);
-    }
-    reportAt(place, QStringLiteral("Can only use Easter in Gregorian or Julian event rule"));
-    return -1;
-}
-
 int HolidayParserDriverPlan::jdOfNamedEvent(int name)
 {
     ++yearReadCount;
@@ -1038,240 +988,4 @@ void HolidayParserDriverPlan::clearPassEvents()
         passEvents[std::size_t(name)] = noPassEvent;
     }
     namedInPass.clear();
-}
-
-int HolidayParserDriverPlan::jdOfMonthDay(int month, int day)
-{
-    ++yearReadCount;
-    return dayNumber(calendar.date(currentYear, month, day));
-}
-
-int HolidayParserDriverPlan::jdOfRelativeWeekday(int occurrence, int weekday, int jd)
-{
-    return PlanDates::relativeWeekday(occurrence, weekday, jd, calendar.dayOfWeek(QDate::fromJulianDay(jd)));
-}
-
-int HolidayParserDriverPlan::jdOfWeekdayInMonth(int occurrence, int weekday, int month)
-{
-    ++yearReadCount;
-    int day = 1;
-    if (occurrence == lastValue) {
-        day = calendar.daysInMonth(currentYear, month);
-        occurrence = -1;
-    }
-    return jdOfRelativeWeekday(occurrence, weekday, dayNumber(calendar.date(currentYear, month, day)));
-}
-
-int HolidayParserDriverPlan::adjustMonth(int month)
-{
-    // Months as written count Adar as 6 and Nisan as 7; in a leap year the
-    // calendar has Adar I at 6 and Adar II at 7, so Adar means Adar II (where
-    // Purim falls) and every later month moves up by one. "adari" (13) and
-    // "adarii" (14) name Adar I and Adar II; a common year has neither.
-    // The markers of "any" and "last" month stay as they are.
-    if (eventCalendar == PlanWords::Hebrew && passCalendar == PlanWords::Hebrew && month >= 6 && month <= 14
-        && calendar.isLeapYear(currentYear)) {
-        if (month == 13) {
-            return 6;
-        }
-        if (month == 14) {
-            return 7;
-        }
-        return month + 1;
-    }
-    return month;
-}
-
-template<typename Function>
-void HolidayParserDriverPlan::forEachAnchor(Function function)
-{
-    const int year = eventYear == anyValue ? currentYear : eventYear;
-    // A rule with an explicit year gives its days in the pass of that year
-    // only; the passes of a query reach as far as its offset and length do.
-    if (eventYearExplicit && currentYear != year) {
-        return;
-    }
-    if (eventDateFromDayNumber) {
-        // The day itself, when the calendar has it (its month is then set):
-        // converting its fields back would give the same day number.
-        if (eventMonth > 0) {
-            function(year, eventMonth, eventDay, eventDayNumber);
-        }
-        return;
-    }
-    if (eventMonth > 0 && eventMonth != lastValue && eventDay > 0 && eventDay != lastValue) {
-        // One written day, the form of most rules: no month or day to count.
-        const QDate date = calendar.date(year, eventMonth, eventDay);
-        if (date.isValid()) {
-            function(year, eventMonth, eventDay, dayNumber(date));
-        }
-        return;
-    }
-    const int monthCount = calendar.monthsInYear(year);
-    int firstMonth = eventMonth;
-    int lastMonth = eventMonth;
-    if (eventMonth == anyValue) {
-        firstMonth = 1;
-        lastMonth = monthCount;
-    } else if (eventMonth == lastValue) {
-        firstMonth = lastMonth = monthCount;
-    }
-    for (int month = firstMonth; month <= lastMonth; ++month) {
-        const int dayCount = calendar.daysInMonth(year, month);
-        int firstDay = eventDay;
-        int lastDay = eventDay;
-        if (eventDay == anyValue) {
-            firstDay = 1;
-            lastDay = dayCount;
-        } else if (eventDay == lastValue) {
-            firstDay = lastDay = dayCount;
-        }
-        for (int day = firstDay; day <= lastDay; ++day) {
-            // The date of a triple the calendar rejects is invalid.
-            const QDate date = calendar.date(year, month, day);
-            if (date.isValid()) {
-                function(year, month, day, dayNumber(date));
-            }
-            if (day == lastDay) {
-                break;
-            }
-        }
-        if (month == lastMonth) {
-            break;
-        }
-    }
-}
-
-
-void HolidayParserDriverPlan::checkLength(int duration)
-{
-    const QString problem = PlanRuleProblems::lengthProblem(duration);
-    if (!problem.isEmpty()) {
-        recordProblem(ruleLine, ruleColumn, problem);
-    }
-}
-
-void HolidayParserDriverPlan::checkDateFields(int month, int day)
-{
-    const QString problem = PlanRuleProblems::dateFieldsProblem(calendar, eventCalendar, month, day,
-                                                                eventYear == anyValue ? currentYear : eventYear,
-                                                                eventYearExplicit);
-    if (!problem.isEmpty()) {
-        recordProblem(ruleLine, ruleColumn, problem);
-    }
-}
-
-void HolidayParserDriverPlan::addDateEvent(int offset, int condition, int duration)
-{
-    if (!ruleInPass) {
-        return;
-    }
-    if (recordingProblems) {
-        checkLength(duration);
-        if (!eventDateFromDayNumber) {
-            checkDateFields(eventMonth, eventDay);
-        }
-    }
-    forEachAnchor([&](int, int, int, int jd) {
-        addEventDay(add(jd, offset), shiftDays(jd, condition), duration);
-    });
-}
-
-int HolidayParserDriverPlan::shiftDays(int jd, int condition) const
-{
-    // Without trigger weekdays (the low byte) no day moves. Otherwise the
-    // anchor is a day the calendar accepted, so its weekday is that of its
-    // day number.
-    if ((condition & 0xff) == 0) {
-        return 0;
-    }
-    return PlanDates::shiftOf(calendar.dayOfWeek(QDate::fromJulianDay(jd)), condition);
-}
-
-void HolidayParserDriverPlan::addRelativeWeekdayEvent(int occurrence, int weekday, int offset, int duration)
-{
-    if (!ruleInPass) {
-        return;
-    }
-    if (recordingProblems) {
-        checkLength(duration);
-        if (!eventDateFromDayNumber) {
-            checkDateFields(eventMonth, eventDay);
-        }
-    }
-    forEachAnchor([&](int, int, int, int jd) {
-        addEventDay(add(jdOfRelativeWeekday(occurrence, weekday, jd), offset), 0, duration);
-    });
-}
-
-void HolidayParserDriverPlan::addWeekdayInMonthEvent(int occurrence, int weekday, int month, int offset,
-                                                     int duration)
-{
-    if (!ruleInPass) {
-        return;
-    }
-    if (recordingProblems) {
-        checkLength(duration);
-        checkDateFields(month, anyValue);
-    }
-    const int year = currentYear;
-    const int monthCount = calendar.monthsInYear(year);
-    int firstMonth = month;
-    int lastMonth = month;
-    if (month == anyValue) {
-        firstMonth = 1;
-        lastMonth = monthCount;
-    } else if (month == lastValue) {
-        firstMonth = lastMonth = monthCount;
-    }
-    const int firstOccurrence = occurrence == anyValue ? 1 : occurrence;
-    const int lastOccurrence = occurrence == anyValue ? 5 : occurrence;
-    for (int m = firstMonth; m <= lastMonth; ++m) {
-        if (calendar.isValid(year, m, 1)) {
-            const int first = dayNumber(calendar.date(year, m, 1));
-            const int last = dayNumber(calendar.date(year, m, calendar.daysInMonth(year, m)));
-            for (int j = firstOccurrence; j <= lastOccurrence; ++j) {
-                const int t = jdOfWeekdayInMonth(j, weekday, m);
-                if (first <= t && t <= last) {
-                    addEventDay(add(t, offset), 0, duration);
-                }
-                if (j == lastOccurrence) {
-                    break;
-                }
-            }
-        }
-        if (m == lastMonth) {
-            break;
-        }
-    }
-}
-
-void HolidayParserDriverPlan::addEasterEvent(int offset, int duration, int place)
-{
-    if (!ruleInPass) {
-        return;
-    }
-    if (recordingProblems) {
-        checkLength(duration);
-    }
-    if (eventCalendar == PlanWords::Gregorian) {
-        addEventDay(add(dayNumber(yearEaster), offset), 0, duration);
-    } else {
-        reportAt(place, QStringLiteral("Can only use Easter in Gregorian event rule"));
-    }
-}
-
-void HolidayParserDriverPlan::addPaschaEvent(int offset, int duration, int place)
-{
-    if (!ruleInPass) {
-        return;
-    }
-    if (recordingProblems) {
-        checkLength(duration);
-    }
-    if (eventCalendar == PlanWords::Gregorian || eventCalendar == PlanWords::Julian) {
-        addEventDay(dayNumber(yearPascha), offset, duration);
-    } else {
-        reportAt(place, QStringLiteral("Can only use Pascha in Julian and Gregorian event rule"));
-    }
 }

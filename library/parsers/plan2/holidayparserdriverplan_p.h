@@ -7,6 +7,7 @@
 #include "planexecutor_p.h"
 #include "planprogram_p.h"
 #include "planreach_p.h"
+#include "planruleforms_p.h"
 
 #include <QByteArray>
 #include <QList>
@@ -33,12 +34,15 @@ struct PlanCompiledFile;
  * uses and per year of that calendar in the window, and in the years around
  * it from which a rule can reach into the window (planreach_p.h), and one
  * header pass when the file is compiled. A pass of the compiled engine runs
- * only the rules of every year and those indexed by its own year. The instructions call the operations below, which keep the state
- * of the rule being read and add the occurrences that overlap the window to
- * the results. Compiled files are immutable and shared by all drivers of the
- * same file (plancompiledfile_p.h). While the engine's messages are off, a
- * driver of a file not compiled before reads only the header lines at
- * construction and compiles the rest with the first question that needs it.
+ * only the rules of every year and those indexed by its own year. The
+ * instructions call the operations below and the rule forms
+ * (planruleforms_p.h), which keep the state of the rule being read; the forms
+ * give their days back to addEventDay, which adds the occurrences that
+ * overlap the window to the results. Compiled files are immutable and shared
+ * by all drivers of the same file (plancompiledfile_p.h). While the engine's
+ * messages are off, a driver of a file not compiled before reads only the
+ * header lines at construction and compiles the rest with the first question
+ * that needs it.
  *
  * The literal mode parses the file again in every pass and runs each
  * instruction as the parser emits it; it answers exactly as the compiled mode
@@ -102,39 +106,19 @@ private:
     void checkCategories(const QStringList &categories);
     void setEventCalendarSystem(int calendarWord);
     void beginRule(const PlanRule &rule);
-    void setDateFields(int year, int month, int day, bool yearFollowsPass);
-    void setDateFromJulianDay(int jd);
 
-    // Day numbers of bracketed dates.
+    // Day number of a named reference.
     int jdOfNamedEvent(int name);
-    int jdOfEaster(int place);
-    int jdOfPascha(int place);
-    int jdOfMonthDay(int month, int day);
-    int jdOfRelativeWeekday(int occurrence, int weekday, int jd);
-    int jdOfWeekdayInMonth(int occurrence, int weekday, int month);
-    int adjustMonth(int month);
 
-    // The five rule forms.
-    void addEasterEvent(int offset, int duration, int place);
-    void addPaschaEvent(int offset, int duration, int place);
-    void addDateEvent(int offset, int condition, int duration);
-    void addWeekdayInMonthEvent(int occurrence, int weekday, int month, int offset, int duration);
-    void addRelativeWeekdayEvent(int occurrence, int weekday, int offset, int duration);
-
+    // The records of the days the rule forms give.
     void addEventDay(int jd, int shift, int duration);
     void addHoliday(const QDate &start, int jd, int duration);
     int sharedCategories();
+    // The pass year's Easter and Pascha, which the rule forms read.
     QDate easterDate(int year);
     QDate paschaDate(int year);
-    int shiftDays(int jd, int condition) const;
-    // For the checker: records a rule whose @p month and @p day (either may
-    // be a wildcard) name no date of the working calendar in any year.
-    void checkDateFields(int month, int day);
-    // For the checker: records a length below one day or above four years.
-    void checkLength(int duration);
-    template<typename Function>
-    void forEachAnchor(Function function);
 
+    friend class PlanRuleForms;
     friend QList<HolidayFileProblem> checkHolidayFile(const QString &filePath, int firstYear, int lastYear);
 
     Mode mode;
@@ -153,16 +137,14 @@ private:
     QDate yearEaster;
     QDate yearPascha;
     QStringList eventCategories;
-    // The rule's calendar and the pass's, as PlanWords::Word; the rule's name
-    // as an index into the program's strings.
-    int eventCalendar = 0;
+    // The pass's calendar, as PlanWords::Word (the rule's is in ruleForms);
+    // the rule's name as an index into the program's strings.
     int passCalendar = 0;
     int eventName = 0;
     // The program the pass runs, whose strings the indexes name.
     const PlanProgram *currentProgram = nullptr;
-    int eventYear = 0;
-    int eventMonth = 0;
-    int eventDay = 0;
+    // The date of the rule being read and the forms that give its days.
+    PlanRuleForms ruleForms{*this};
 
     std::vector<int> stack;
     // Reads of the pass year and of its calendar, for the marks that tell
@@ -197,19 +179,11 @@ private:
     // Whether the passes may run only the rules of their year; the checker
     // reads every rule in every pass.
     bool yearIndexAllowed = true;
-    // An explicit year in the rule's date ("on 27.10.2010").
-    bool eventYearExplicit = false;
-    // The rule's date is a day number ("on ([may 9])", "noop"), not fields.
-    bool eventDateFromDayNumber = false;
-    // The day number of a date given as one (eventDateFromDayNumber).
-    int eventDayNumber = 0;
     // Category lists of the file's rules, shared by all their holidays.
     QVector<QStringList> categoryLists;
-    // Of the rule being read: whether this pass evaluates it (its calendar is
-    // the pass's, outside the metadata pass), its categories (an index into
-    // categoryLists, -1 until its first holiday, or those of its compiled rule
-    // head) and its day type.
-    bool ruleInPass = false;
+    // Of the rule being read (whether this pass evaluates it is in ruleForms):
+    // its categories (an index into categoryLists, -1 until its first holiday,
+    // or those of its compiled rule head) and its day type.
     int ruleCategories = -1;
     const PlanRule *compiledRule = nullptr;
     Holiday::DayType ruleDayType = Holiday::WorkingDay;
