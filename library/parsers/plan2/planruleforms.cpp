@@ -188,16 +188,26 @@ void PlanRuleForms::checkDateFields(int month, int day)
     }
 }
 
-void PlanRuleForms::addDateEvent(int offset, int condition, int duration)
+// The start of the forms from the rule's date: whether the pass evaluates
+// the rule, and for the checker its length and its date's fields first.
+bool PlanRuleForms::startDateForm(int duration)
 {
     if (!ruleInPass) {
-        return;
+        return false;
     }
     if (pass.recordingProblems) {
         checkLength(duration);
         if (!eventDateFromDayNumber) {
             checkDateFields(eventMonth, eventDay);
         }
+    }
+    return true;
+}
+
+void PlanRuleForms::addDateEvent(int offset, int condition, int duration)
+{
+    if (!startDateForm(duration)) {
+        return;
     }
     forEachAnchor([&](int, int, int, int jd) {
         pass.addEventDay(add(jd, offset), shiftDays(jd, condition), duration);
@@ -217,22 +227,15 @@ int PlanRuleForms::shiftDays(int jd, int condition) const
 
 void PlanRuleForms::addRelativeWeekdayEvent(int occurrence, int weekday, int offset, int duration)
 {
-    if (!ruleInPass) {
+    if (!startDateForm(duration)) {
         return;
-    }
-    if (pass.recordingProblems) {
-        checkLength(duration);
-        if (!eventDateFromDayNumber) {
-            checkDateFields(eventMonth, eventDay);
-        }
     }
     forEachAnchor([&](int, int, int, int jd) {
         pass.addEventDay(add(jdOfRelativeWeekday(occurrence, weekday, jd), offset), 0, duration);
     });
 }
 
-void PlanRuleForms::addWeekdayInMonthEvent(int occurrence, int weekday, int month, int offset,
-                                                     int duration)
+void PlanRuleForms::addWeekdayInMonthEvent(int occurrence, int weekday, int month, int offset, int duration)
 {
     if (!ruleInPass) {
         return;

@@ -56,6 +56,7 @@ public:
     void addRelativeWeekdayEvent(int occurrence, int weekday, int offset, int duration);
 
 private:
+    bool startDateForm(int duration);
     int shiftDays(int jd, int condition) const;
     // For the checker: records a rule whose @p month and @p day (either may
     // be a wildcard) name no date of the working calendar in any year.
