@@ -68,25 +68,27 @@ public:
     {
         return *holiday.d;
     }
-    /** Appends a holiday with a new record of these fields, in HolidayData's order. */
-    static void append(HolidayList &list, HolidayRecordPool &pool, const QDate &observedDate, int duration,
-                       const QString &name, const QString &description, const QStringList &categories,
-                       Holiday::DayType dayType)
+    /**
+     * Appends a holiday with a new record of these fields, in HolidayData's
+     * order, and returns the record, which no other holiday shares yet.
+     */
+    static HolidayData &append(HolidayList &list, HolidayRecordPool &pool, const QDate &observedDate, int duration,
+                               const QString &name, const QString &description, const QStringList &categories,
+                               Holiday::DayType dayType)
     {
         // A handle without a record goes into the list, which changes no
         // count, and then takes its record: one count change in all, where
         // appending a filled handle makes three.
         list.append(Holiday(nullptr));
-        list.last().d = new (pool.allocate()) HolidayData(observedDate, duration, name, description, categories, dayType);
+        HolidayData *data = new (pool.allocate()) HolidayData(observedDate, duration, name, description, categories, dayType);
+        list.last().d = data;
+        return *data;
     }
     /** Appends a holiday whose description is its name. */
     static void appendNamed(HolidayList &list, HolidayRecordPool &pool, const QDate &observedDate, int duration,
                             const QString &name, const QStringList &categories, Holiday::DayType dayType)
     {
-        list.append(Holiday(nullptr));
-        HolidayData *data = new (pool.allocate()) HolidayData(observedDate, duration, name, QString(), categories, dayType);
-        data->descriptionIsName = true;
-        list.last().d = data;
+        append(list, pool, observedDate, duration, name, QString(), categories, dayType).descriptionIsName = true;
     }
     static const HolidayData *constData(const Holiday &holiday)
     {

@@ -174,6 +174,8 @@ private Q_SLOTS:
         QTest::addRow("year") << QByteArray("year - 2000") << 24;
         QTest::addRow("leapyear") << QByteArray("leapyear 2024") << 1;
         QTest::addRow("named-day-minus-anchor") << QByteArray("[december 25] - [january 1]") << 359;
+        // Each way of writing a bracketed day, folded or not by the compiler.
+        QTest::addRow("bracketed-day-forms") << QByteArray("[15 january] + [15.1.] + [january 15] - 3 * [january 1]") << 42;
         // Branches long enough to be skipped, alone and nested, taken and not.
         QTest::addRow("long-else-taken") << QByteArray("0 ? 7 : (1 + 2 + 3 + 4)") << 10;
         QTest::addRow("long-else-not-taken") << QByteArray("1 ? 7 : (1 + 2 + 3 + 4)") << 7;

@@ -148,6 +148,30 @@ std::size_t expressionStart(const std::vector<PlanInstruction> &code, std::size_
     return end; // not an expression: the caller leaves the code alone
 }
 
+// Months as written run to 14 (Adar I and II); anything else, the markers of
+// "any" and "last" among it, is no written day.
+bool isWrittenDay(int month, int day)
+{
+    return month >= 1 && month <= 14 && day >= 1 && day <= 31;
+}
+
+// The written month and day that the instructions @p a and @p b push for
+// @p op: month then day for @p monthFirst, day then month for @p dayFirst.
+bool writtenMonthDay(const PlanInstruction &a, const PlanInstruction &b, PlanOp op, PlanOp monthFirst, PlanOp dayFirst,
+                     int &month, int &day)
+{
+    if (op == monthFirst && a.op == PlanOp::PushAdjustedMonth && b.op == PlanOp::Push) {
+        month = a.operand;
+        day = b.operand;
+    } else if (op == dayFirst && a.op == PlanOp::Push && b.op == PlanOp::PushAdjustedMonth) {
+        day = a.operand;
+        month = b.operand;
+    } else {
+        return false;
+    }
+    return isWrittenDay(month, day);
+}
+
 // Whether a branch may be skipped: it can write no message (a syntax error,
 // Easter in the wrong calendar), and it is long enough to pay for it.
 bool skippable(const std::vector<PlanInstruction> &code, std::size_t begin, std::size_t end, PlanBranch &branch)
@@ -248,25 +272,14 @@ void PlanCompiler::foldBracketedDay()
         month = last.operand;
         adjusted = false;
         first = n - 2;
-    } else {
-        if (n < 3) {
+        if (!isWrittenDay(month, day)) {
             return;
         }
-        const PlanInstruction &a = code[n - 3];
-        const PlanInstruction &b = code[n - 2];
-        if (last.op == PlanOp::MonthDayMD && a.op == PlanOp::PushAdjustedMonth && b.op == PlanOp::Push) {
-            month = a.operand;
-            day = b.operand;
-        } else if (last.op == PlanOp::MonthDayDM && a.op == PlanOp::Push && b.op == PlanOp::PushAdjustedMonth) {
-            day = a.operand;
-            month = b.operand;
-        } else {
+    } else {
+        if (n < 3 || !writtenMonthDay(code[n - 3], code[n - 2], last.op, PlanOp::MonthDayMD, PlanOp::MonthDayDM, month, day)) {
             return;
         }
         first = n - 3;
-    }
-    if (month < 1 || month > 14 || day < 1 || day > 31) {
-        return;
     }
     code.resize(first);
     code.push_back(PlanInstruction{PlanOp::PushMonthDay, month * 32 + day + (adjusted ? 0 : 1024)});
@@ -324,18 +337,7 @@ void PlanCompiler::foldMonthDay()
     }
     int month;
     int day;
-    if (tail[0].op == PlanOp::PushAdjustedMonth && tail[1].op == PlanOp::Push && tail[2].op == PlanOp::SetDateMD) {
-        month = tail[0].operand;
-        day = tail[1].operand;
-    } else if (tail[0].op == PlanOp::Push && tail[1].op == PlanOp::PushAdjustedMonth && tail[2].op == PlanOp::SetDateDM) {
-        day = tail[0].operand;
-        month = tail[1].operand;
-    } else {
-        return;
-    }
-    // Months as written run to 14 (Adar I and II); anything else, the markers
-    // of "any" and "last" among it, keeps the general instructions.
-    if (month < 1 || month > 14 || day < 1 || day > 31) {
+    if (!writtenMonthDay(tail[0], tail[1], tail[2].op, PlanOp::SetDateMD, PlanOp::SetDateDM, month, day)) {
         return;
     }
     code.resize(n - 7);
